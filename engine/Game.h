@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Cell.h"
+#include "Clock.h"
+#include "GameHost.h"
+#include "RandomSource.h"
+
+namespace corvella {
+
+// Arrow-key codes as the key catcher delivers them.
+enum KeyCode : int { kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40 };
+
+// One game of the 4 x 4 puzzle from start to finish, as the player sees it: the sixteen cells,
+// the moves and time texts, and the enabled flags and captions of the commands. The texts are the
+// state: counts are read back from them. The main window shows this state verbatim.
+class Game {
+  public:
+    static constexpr int kCells = 16;
+
+    Game(const Clock& clock, RandomSource& random, GameHost& host);
+
+    // Starts a fresh shuffled game, running and unpaused, from any state. LastBlank is kept.
+    void NewGame();
+    // The 500 ms clock tick: rewrites the time text while the clock runs.
+    void Tick();
+    // Pauses (hides every tile, stops the clock and the keys) or resumes; the paused interval does
+    // not count. Does nothing while the pause command is disabled.
+    void TogglePause();
+
+    // A press on the tile button at `index`; acts only on a visible, enabled cell.
+    void PressTile(int index);
+    // A key arriving at the key catcher; acts only while key input is enabled. Codes 37 to 40 are
+    // the arrows, every other code is ignored.
+    void KeyDown(int keyCode);
+    // Slides the tiles from the blank up to `index` if it shares a row or column with the blank,
+    // counting one move; runs the end of the game when that solves the board.
+    void TryMove(int index);
+    // Takes back the last move, once. Does nothing while the undo command is disabled, while
+    // paused, right after a new game, or twice in a row.
+    void UndoLastMove();
+    // True when every cell's caption reads its index + 1, the blank's cell included.
+    bool IsSolved() const;
+
+    const std::array<Cell, kCells>& Cells() const { return cells_; }
+    int BlankIndex() const { return blankIndex_; }
+    int LastBlank() const { return lastBlank_; }
+    const std::string& MovesText() const { return movesText_; }
+    const std::string& TimeText() const { return timeText_; }
+    bool Paused() const { return paused_; }
+    bool ClockRunning() const { return clockRunning_; }
+    bool KeyInputEnabled() const { return keyInput_; }
+    bool PauseEnabled() const { return pauseEnabled_; }
+    const std::string& PauseCaption() const { return pauseCaption_; }
+    bool UndoEnabled() const { return undoEnabled_; }
+
+  private:
+    void SlideTiles(int target, int step);
+    void GameWon();
+    std::int64_t MoveCount() const;
+
+    const Clock& clock_;
+    RandomSource& random_;
+    GameHost& host_;
+
+    std::array<Cell, kCells> cells_;
+    std::uint8_t blankIndex_ = 0;
+    std::uint8_t lastBlank_ = 0;
+    std::string movesText_ = "Moves";
+    std::string timeText_ = "Time";
+    Clock::TimePoint startTime_{};
+    Clock::TimePoint pauseStart_{};
+    bool paused_ = false;
+    bool clockRunning_ = false;
+    bool keyInput_ = true;
+    bool pauseEnabled_ = true;
+    std::string pauseCaption_ = "&Pause";
+    bool undoEnabled_ = true;
+};
+
+}  // namespace corvella

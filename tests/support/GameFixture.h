@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "FakeClock.h"
+#include "Game.h"
+#include "RecordingHost.h"
+#include "SequenceRandom.h"
+
+namespace corvella::testing {
+
+// A game on a frozen clock whose shuffle draws only zeros: every new game starts as
+//   1  2  3  4
+//   5  6  7  8
+//   9 10 11 12
+//  13 14 15  _     (the hidden blank holds a stale 12)
+struct GameFixture {
+    FakeClock clock;
+    SequenceRandom random;
+    RecordingHost host;
+    Game game{clock, random, host};
+};
+
+// The board as the player sees it, rows split by "|": captions of visible cells, "_" for hidden.
+inline std::string Grid(const Game& game) {
+    std::string text;
+    for (int i = 0; i < Game::kCells; ++i) {
+        const Cell& cell = game.Cells()[static_cast<std::size_t>(i)];
+        text += cell.visible ? cell.caption : "_";
+        text += i == 15 ? "" : (i % 4 == 3 ? "|" : " ");
+    }
+    return text;
+}
+
+}  // namespace corvella::testing
