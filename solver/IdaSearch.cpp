@@ -1,0 +1,206 @@
+#include "IdaSearch.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "PatternIndex.h"
+
+namespace corvella::solver {
+namespace {
+
+// Polling the stop token every 4096 expansions keeps its cost invisible and the reaction fast.
+constexpr std::uint64_t kPollMask = 4096 - 1;
+
+// The cells next to each cell, in a fixed order (up, left, right, down) so that every run makes
+// the same choices and finds the same solution.
+struct Around {
+    std::array<std::uint8_t, 4> cells{};
+    int count = 0;
+};
+
+constexpr std::array<Around, 16> kAround = [] {
+    std::array<Around, 16> around{};
+    for (int cell = 0; cell < 16; ++cell) {
+        auto& entry = around[static_cast<std::size_t>(cell)];
+        const auto add = [&entry](int next) {
+            entry.cells[static_cast<std::size_t>(entry.count++)] = static_cast<std::uint8_t>(next);
+        };
+        if (cell >= 4) {
+            add(cell - 4);
+        }
+        if (cell % 4 != 0) {
+            add(cell - 1);
+        }
+        if (cell % 4 != 3) {
+            add(cell + 1);
+        }
+        if (cell < 12) {
+            add(cell + 4);
+        }
+    }
+    return around;
+}();
+
+// Where a tile's cell is kept: its group and slot on the board, and the group and slot of its
+// mirror tile on the mirrored board.
+struct TileSlots {
+    std::uint8_t group = 0;
+    std::uint8_t slot = 0;
+    std::uint8_t mirrorGroup = 0;
+    std::uint8_t mirrorSlot = 0;
+};
+
+constexpr std::array<TileSlots, 16> kSlots = [] {
+    std::array<TileSlots, 16> slots{};
+    std::array<std::uint8_t, 16> group{};
+    std::array<std::uint8_t, 16> slot{};
+    for (std::size_t g = 0; g < PatternPartition::kPatterns; ++g) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(PatternPartition::kSizes[g]); ++i) {
+            group[PatternPartition::kTiles[g][i]] = static_cast<std::uint8_t>(g);
+            slot[PatternPartition::kTiles[g][i]] = static_cast<std::uint8_t>(i);
+        }
+    }
+    for (int tile = 1; tile < 16; ++tile) {
+        const auto t = static_cast<std::size_t>(tile);
+        const auto mirror = static_cast<std::size_t>(PatternPartition::ReflectTile(tile));
+        slots[t] = {group[t], slot[t], group[mirror], slot[mirror]};
+    }
+    return slots;
+}();
+
+constexpr std::array<std::uint8_t, 16> kTranspose = [] {
+    std::array<std::uint8_t, 16> cells{};
+    for (int cell = 0; cell < 16; ++cell) {
+        cells[static_cast<std::size_t>(cell)] =
+            static_cast<std::uint8_t>(PatternPartition::Transpose(cell));
+    }
+    return cells;
+}();
+
+}  // namespace
+
+IdaSearch::IdaSearch(const PatternTables& tables, std::stop_token stop) : stop_(std::move(stop)) {
+    for (int group = 0; group < kGroups; ++group) {
+        tables_[static_cast<std::size_t>(group)] = tables.Table(group);
+    }
+}
+
+int IdaSearch::Lookup(int group, const std::uint8_t* cells) const {
+    const std::uint8_t* table = tables_[static_cast<std::size_t>(group)];
+    switch (PatternPartition::kSizes[static_cast<std::size_t>(group)]) {
+        case 6:
+            return table[PatternIndex::Rank<6>(cells)];
+        case 5:
+            return table[PatternIndex::Rank<5>(cells)];
+        case 4:
+            return table[PatternIndex::Rank<4>(cells)];
+        case 3:
+            return table[PatternIndex::Rank<3>(cells)];
+        case 2:
+            return table[PatternIndex::Rank<2>(cells)];
+        default:
+            return table[PatternIndex::Rank<1>(cells)];
+    }
+}
+
+bool IdaSearch::Run(const Cells& start) {
+    board_ = start;
+    int blank = 0;
+    for (int cell = 0; cell < 16; ++cell) {
+        const int tile = board_[static_cast<std::size_t>(cell)];
+        if (tile == 0) {
+            blank = cell;
+            continue;
+        }
+        const TileSlots& at = kSlots[static_cast<std::size_t>(tile)];
+        normal_[at.group][at.slot] = static_cast<std::uint8_t>(cell);
+        mirrored_[at.mirrorGroup][at.mirrorSlot] = kTranspose[static_cast<std::size_t>(cell)];
+    }
+    Estimate estimate;
+    for (int group = 0; group < kGroups; ++group) {
+        const auto g = static_cast<std::size_t>(group);
+        estimate.normal[g] = static_cast<std::uint8_t>(Lookup(group, normal_[g].data()));
+        estimate.mirrored[g] = static_cast<std::uint8_t>(Lookup(group, mirrored_[g].data()));
+        estimate.normalSum += estimate.normal[g];
+        estimate.mirroredSum += estimate.mirrored[g];
+    }
+    length_ = 0;
+    stopped_ = false;
+    if (estimate.normalSum == 0) {
+        return true;
+    }
+    bound_ = std::max(estimate.normalSum, estimate.mirroredSum);
+    while (!stop_.stop_requested()) {
+        nextBound_ = std::numeric_limits<int>::max();
+        if (Expand(blank, -1, 0, estimate)) {
+            return true;
+        }
+        if (stopped_ || nextBound_ >= kMaxDepth) {
+            return false;
+        }
+        bound_ = nextBound_;
+    }
+    return false;
+}
+
+bool IdaSearch::Expand(int blank, int previous, int depth, const Estimate& estimate) {
+    ++expanded_;
+    if ((expanded_ & kPollMask) == 0 && stop_.stop_requested()) {
+        stopped_ = true;
+        return false;
+    }
+    const int childDepth = depth + 1;
+    const Around& around = kAround[static_cast<std::size_t>(blank)];
+    for (int n = 0; n < around.count; ++n) {
+        const int from = around.cells[static_cast<std::size_t>(n)];
+        if (from == previous) {
+            continue;
+        }
+        const std::uint8_t tile = board_[static_cast<std::size_t>(from)];
+        const TileSlots& at = kSlots[tile];
+        std::uint8_t& normalCell = normal_[at.group][at.slot];
+        normalCell = static_cast<std::uint8_t>(blank);
+        const int normalValue = Lookup(at.group, normal_[at.group].data());
+        const int normalSum = estimate.normalSum - estimate.normal[at.group] + normalValue;
+        if (childDepth + normalSum > bound_) {
+            nextBound_ = std::min(nextBound_, childDepth + normalSum);
+            normalCell = static_cast<std::uint8_t>(from);
+            continue;
+        }
+        std::uint8_t& mirroredCell = mirrored_[at.mirrorGroup][at.mirrorSlot];
+        mirroredCell = kTranspose[static_cast<std::size_t>(blank)];
+        const int mirroredValue = Lookup(at.mirrorGroup, mirrored_[at.mirrorGroup].data());
+        const int mirroredSum =
+            estimate.mirroredSum - estimate.mirrored[at.mirrorGroup] + mirroredValue;
+        const int cost = childDepth + std::max(normalSum, mirroredSum);
+        if (cost <= bound_) {
+            path_[static_cast<std::size_t>(depth)] = static_cast<std::uint8_t>(from);
+            if (normalSum == 0) {
+                length_ = childDepth;
+                return true;
+            }
+            Estimate child = estimate;
+            child.normal[at.group] = static_cast<std::uint8_t>(normalValue);
+            child.normalSum = normalSum;
+            child.mirrored[at.mirrorGroup] = static_cast<std::uint8_t>(mirroredValue);
+            child.mirroredSum = mirroredSum;
+            board_[static_cast<std::size_t>(blank)] = tile;
+            board_[static_cast<std::size_t>(from)] = 0;
+            if (Expand(from, blank, childDepth, child)) {
+                return true;
+            }
+            board_[static_cast<std::size_t>(from)] = tile;
+            board_[static_cast<std::size_t>(blank)] = 0;
+        } else {
+            nextBound_ = std::min(nextBound_, cost);
+        }
+        normalCell = static_cast<std::uint8_t>(from);
+        mirroredCell = kTranspose[static_cast<std::size_t>(from)];
+        if (stopped_) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace corvella::solver

@@ -1,0 +1,127 @@
+#include "PatternDatabaseBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <stdexcept>
+
+#include "PatternIndex.h"
+#include "PatternPartition.h"
+
+namespace corvella::solver {
+namespace {
+
+constexpr std::uint8_t kUnreached = 0xFF;
+constexpr std::uint32_t kAllCells = 0xFFFF;
+constexpr std::uint32_t kLeftColumn = 0x1111;
+constexpr std::uint32_t kRightColumn = 0x8888;
+
+// The cells next to each cell, as a bit mask.
+constexpr std::array<std::uint32_t, 16> kNeighbours = [] {
+    std::array<std::uint32_t, 16> masks{};
+    for (int cell = 0; cell < 16; ++cell) {
+        const int row = cell / 4;
+        const int column = cell % 4;
+        std::uint32_t mask = 0;
+        mask |= row > 0 ? 1u << (cell - 4) : 0u;
+        mask |= row < 3 ? 1u << (cell + 4) : 0u;
+        mask |= column > 0 ? 1u << (cell - 1) : 0u;
+        mask |= column < 3 ? 1u << (cell + 1) : 0u;
+        masks[static_cast<std::size_t>(cell)] = mask;
+    }
+    return masks;
+}();
+
+// Every cell the blank can reach from `start` through the cells of `free` (which holds `start`).
+std::uint32_t BlankRegion(std::uint32_t start, std::uint32_t free) {
+    std::uint32_t region = 1u << start;
+    for (;;) {
+        std::uint32_t grown = region | (region << 4) | (region >> 4) |
+                              ((region << 1) & ~kLeftColumn) | ((region >> 1) & ~kRightColumn);
+        grown &= free & kAllCells;
+        if (grown == region) {
+            return region;
+        }
+        region = grown;
+    }
+}
+
+// A frontier entry: the group's cells four bits each, then the cell the blank stands on.
+std::uint32_t Pack(const std::uint8_t* cells, int count, std::uint32_t blank) {
+    std::uint32_t packed = blank;
+    for (int i = count - 1; i >= 0; --i) {
+        packed = (packed << 4) | cells[i];
+    }
+    return packed;
+}
+
+std::uint32_t Unpack(std::uint32_t packed, std::uint8_t* cells, int count) {
+    for (int i = 0; i < count; ++i) {
+        cells[i] = static_cast<std::uint8_t>(packed & 15u);
+        packed >>= 4;
+    }
+    return packed;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PatternDatabaseBuilder::Build(std::span<const std::uint8_t> tiles) {
+    const auto count = static_cast<int>(tiles.size());
+    if (count < 1 || count > PatternPartition::kMaxTiles) {
+        throw std::invalid_argument("pattern group must hold 1 to 6 tiles");
+    }
+    const std::span<std::uint8_t>::size_type size = tiles.size();
+    std::vector<std::uint8_t> distance(PatternPartition::TableSize(count), kUnreached);
+    // Per placement, the blank cells already reached; a blank region is a state, not a cell.
+    std::vector<std::uint16_t> covered(distance.size(), 0);
+    std::vector<std::uint32_t> frontier;
+    std::vector<std::uint32_t> next;
+
+    std::array<std::uint8_t, PatternPartition::kMaxTiles> cells{};
+    std::uint32_t occupied = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        cells[i] = static_cast<std::uint8_t>(tiles[i] - 1);
+        occupied |= 1u << cells[i];
+    }
+    const std::uint32_t goal = PatternIndex::Rank({cells.data(), size});
+    distance[goal] = 0;
+    covered[goal] = static_cast<std::uint16_t>(BlankRegion(15, ~occupied));
+    frontier.push_back(Pack(cells.data(), count, 15));
+
+    for (std::uint8_t level = 1; !frontier.empty(); ++level) {
+        next.clear();
+        for (const std::uint32_t packed : frontier) {
+            const std::uint32_t blank = Unpack(packed, cells.data(), count);
+            occupied = 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                occupied |= 1u << cells[i];
+            }
+            const std::uint32_t free = ~occupied & kAllCells;
+            const std::uint32_t region = BlankRegion(blank, free);
+            for (std::size_t i = 0; i < size; ++i) {
+                const std::uint8_t from = cells[i];
+                for (std::uint32_t targets = kNeighbours[from] & region; targets != 0;
+                     targets &= targets - 1) {
+                    cells[i] = static_cast<std::uint8_t>(std::countr_zero(targets));
+                    const std::uint32_t index = PatternIndex::Rank({cells.data(), size});
+                    if ((covered[index] & (1u << from)) == 0) {
+                        const std::uint32_t after = (free | (1u << from)) & ~(1u << cells[i]);
+                        covered[index] |= static_cast<std::uint16_t>(BlankRegion(from, after));
+                        if (distance[index] == kUnreached) {
+                            distance[index] = level;
+                        }
+                        next.push_back(Pack(cells.data(), count, from));
+                    }
+                }
+                cells[i] = from;
+            }
+        }
+        frontier.swap(next);
+    }
+    if (std::find(distance.begin(), distance.end(), kUnreached) != distance.end()) {
+        throw std::logic_error("pattern table left placements unreached");
+    }
+    return distance;
+}
+
+}  // namespace corvella::solver
