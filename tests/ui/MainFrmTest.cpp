@@ -1,0 +1,335 @@
+// Drives the real main window on the offscreen platform: presses, keys, menus, pause and a win.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "FakeClock.h"
+#include "MainFrm.h"
+#include "SequenceRandom.h"
+
+using corvella::MainFrm;
+using corvella::testing::FakeClock;
+using corvella::testing::SequenceRandom;
+
+namespace {
+
+// Every new game of the window under test starts solved but for the blank's stale corner:
+//   1  2  3  4 |  5  6  7  8 |  9 10 11 12 | 13 14 15  _
+const QString kStart = QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 _");
+
+}  // namespace
+
+class MainFrmTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void movesByPressAndKey_data();
+    void movesByPressAndKey();
+    void shortcutsWorkWhileTheKeyCatcherHasFocus();
+    void arrowsWorkRightAfterResume();
+    void typedLettersChangeNothing();
+    void pauseHidesEveryTileAndFreezesTheTime();
+    void newGameFromPausedOrWonRuns_data();
+    void newGameFromPausedOrWonRuns();
+    void winShowsTheMessageOnceThenFreezes();
+    void tilesNeverTakeTheFocus();
+
+  private:
+    QWidget* Tile(int index) const;
+    QString Grid() const;
+    QString Label(const char* name) const;
+    QAction* Action(const char* name) const;
+    QWidget* KeyCatcher() const;
+    void Press(int index, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = {});
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Wins the starting board; `onMessage` runs while "You won!" is open, then closes it.
+    int Win(const std::function<void(QMessageBox*)>& onMessage = {});
+    void WaitForTick();
+
+    FakeClock* clock_ = nullptr;
+    std::unique_ptr<MainFrm> window_;
+};
+
+void MainFrmTest::init() {
+    auto clock = std::make_unique<FakeClock>();
+    clock_ = clock.get();
+    window_ = std::make_unique<MainFrm>(std::move(clock), std::make_unique<SequenceRandom>());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
+    QCOMPARE(Grid(), kStart);
+}
+
+void MainFrmTest::cleanup() {
+    window_.reset();
+}
+
+QWidget* MainFrmTest::Tile(int index) const {
+    return window_->findChild<QWidget*>(QStringLiteral("Block%1").arg(index));
+}
+
+QString MainFrmTest::Grid() const {
+    QStringList cells;
+    for (int i = 0; i < 16; ++i) {
+        auto* tile = qobject_cast<QPushButton*>(Tile(i));
+        cells << (tile->isVisible() ? tile->text() : QStringLiteral("_"));
+    }
+    QStringList rows;
+    for (int r = 0; r < 4; ++r) {
+        rows << cells.mid(r * 4, 4).join(QLatin1Char(' '));
+    }
+    return rows.join(QLatin1Char('|'));
+}
+
+QString MainFrmTest::Label(const char* name) const {
+    return window_->findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+QAction* MainFrmTest::Action(const char* name) const {
+    return window_->findChild<QAction*>(QLatin1String(name));
+}
+
+QWidget* MainFrmTest::KeyCatcher() const {
+    return window_->findChild<QWidget*>(QStringLiteral("Text1"));
+}
+
+void MainFrmTest::Press(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    // Sent through the window at the tile's place, as a real press would arrive: a hidden or
+    // disabled tile never gets it.
+    QWidget* tile = Tile(index);
+    const QPoint centre = tile->mapTo(window_.get(), tile->rect().center());
+    QTest::mousePress(window_->windowHandle(), button, modifiers, centre);
+    QTest::mouseRelease(window_->windowHandle(), button, modifiers, centre);
+}
+
+void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+    QTest::keyClick(target, key, modifiers);
+}
+
+int MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage) {
+    int messages = 0;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        ++messages;
+        if (onMessage) {
+            onMessage(box);
+        }
+        box->accept();
+    };
+    QTimer::singleShot(0, answer);
+    Press(14);
+    Press(15);
+    // The offscreen platform does not hand activation back when a modal box closes; a desktop's
+    // window manager does.
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) {
+        return -1;
+    }
+    return messages;
+}
+
+void MainFrmTest::WaitForTick() {
+    QTest::qWait(600);
+}
+
+void MainFrmTest::movesByPressAndKey_data() {
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("moves");
+
+    QTest::newRow("left press slides a row") << "p12"
+                                             << "1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15"
+                                             << "Moves: 1";
+    QTest::newRow("right press moves like a left one") << "r3"
+                                                       << "1 2 3 _|5 6 7 4|9 10 11 8|13 14 15 12"
+                                                       << "Moves: 1";
+    QTest::newRow("middle press with Ctrl moves") << "m12"
+                                                  << "1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15"
+                                                  << "Moves: 1";
+    QTest::newRow("tile out of line does nothing") << "p5 p0 p10" << kStart << "Moves: 0";
+    QTest::newRow("hidden blank takes no press") << "p15" << kStart << "Moves: 0";
+    QTest::newRow("right arrow") << "kRight"
+                                 << "1 2 3 4|5 6 7 8|9 10 11 12|13 14 _ 15"
+                                 << "Moves: 1";
+    QTest::newRow("down arrow") << "kDown"
+                                << "1 2 3 4|5 6 7 8|9 10 11 _|13 14 15 12"
+                                << "Moves: 1";
+    QTest::newRow("left and up at the edge do nothing") << "kLeft kUp" << kStart << "Moves: 0";
+    QTest::newRow("arrows after a press") << "p12 kLeft kUp"
+                                          << "1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"
+                                          << "Moves: 2";
+    QTest::newRow("ctrl z undoes") << "p12 kCtrlZ" << kStart << "Moves: 0";
+}
+
+void MainFrmTest::movesByPressAndKey() {
+    QFETCH(QString, inputs);
+    QFETCH(QString, grid);
+    QFETCH(QString, moves);
+    for (const QString& input : inputs.split(QLatin1Char(' '))) {
+        const int index = input.mid(1).toInt();
+        if (input.startsWith(QLatin1Char('p'))) {
+            Press(index);
+        } else if (input.startsWith(QLatin1Char('r'))) {
+            Press(index, Qt::RightButton);
+        } else if (input.startsWith(QLatin1Char('m'))) {
+            Press(index, Qt::MiddleButton, Qt::ControlModifier);
+        } else if (input == QLatin1String("kLeft")) {
+            Key(Qt::Key_Left);
+        } else if (input == QLatin1String("kUp")) {
+            Key(Qt::Key_Up);
+        } else if (input == QLatin1String("kRight")) {
+            Key(Qt::Key_Right);
+        } else if (input == QLatin1String("kDown")) {
+            Key(Qt::Key_Down);
+        } else if (input == QLatin1String("kCtrlZ")) {
+            Key(Qt::Key_Z, Qt::ControlModifier);
+        }
+    }
+    QCOMPARE(Grid(), grid);
+    QCOMPARE(Label("lblMoves"), moves);
+    QCOMPARE(QApplication::focusWidget(), KeyCatcher());
+}
+
+void MainFrmTest::shortcutsWorkWhileTheKeyCatcherHasFocus() {
+    Press(12);
+    QCOMPARE(QApplication::focusWidget(), KeyCatcher());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 0"));
+    QCOMPARE(Grid(), kStart);
+
+    Key(Qt::Key_F3);
+    QCOMPARE(Action("mnuGamePause")->text(), QStringLiteral("&Resume"));
+    QCOMPARE(Grid(), QStringLiteral("_ _ _ _|_ _ _ _|_ _ _ _|_ _ _ _"));
+    Key(Qt::Key_F3);
+    QCOMPARE(Action("mnuGamePause")->text(), QStringLiteral("&Pause"));
+
+    Press(3);
+    Key(Qt::Key_F2);
+    QCOMPARE(Grid(), kStart);
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 0"));
+}
+
+void MainFrmTest::arrowsWorkRightAfterResume() {
+    Key(Qt::Key_F3);
+    Key(Qt::Key_Right);  // ignored while paused
+    Key(Qt::Key_F3);
+    QCOMPARE(QApplication::focusWidget(), KeyCatcher());
+    Key(Qt::Key_Right);
+    QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 14 _ 15"));
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 1"));
+}
+
+void MainFrmTest::typedLettersChangeNothing() {
+    QTest::keyClicks(KeyCatcher(), QStringLiteral("hello 12"));
+    QCOMPARE(Grid(), kStart);
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 0"));
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+        QVERIFY(!label->text().contains(QLatin1String("hello")));
+    }
+}
+
+void MainFrmTest::pauseHidesEveryTileAndFreezesTheTime() {
+    clock_->Advance(std::chrono::seconds(12));
+    WaitForTick();
+    QCOMPARE(Label("lblTime"), QStringLiteral("Time: 0:12"));
+    Key(Qt::Key_F3);
+    for (int i = 0; i < 16; ++i) {
+        QVERIFY(!Tile(i)->isVisible());
+    }
+    clock_->Advance(std::chrono::minutes(5));
+    WaitForTick();
+    QCOMPARE(Label("lblTime"), QStringLiteral("Time: 0:12"));
+    Key(Qt::Key_F3);
+    clock_->Advance(std::chrono::seconds(3));
+    WaitForTick();
+    QCOMPARE(Label("lblTime"), QStringLiteral("Time: 0:15"));
+    QCOMPARE(Grid(), kStart);
+}
+
+void MainFrmTest::newGameFromPausedOrWonRuns_data() {
+    QTest::addColumn<bool>("won");
+    QTest::newRow("from paused") << false;
+    QTest::newRow("from won") << true;
+}
+
+void MainFrmTest::newGameFromPausedOrWonRuns() {
+    QFETCH(bool, won);
+    Press(12);
+    clock_->Advance(std::chrono::seconds(30));
+    WaitForTick();
+    if (won) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Win(), 1);
+    } else {
+        Key(Qt::Key_F3);
+    }
+    Key(Qt::Key_F2);
+    QCOMPARE(Grid(), kStart);
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 0"));
+    QCOMPARE(Label("lblTime"), QStringLiteral("Time: 0:00"));
+    QCOMPARE(Action("mnuGamePause")->text(), QStringLiteral("&Pause"));
+    QVERIFY(Action("mnuGamePause")->isEnabled());
+    QVERIFY(Action("mnuGameUndo")->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
+    Key(Qt::Key_Right);
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 1"));
+}
+
+void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
+    QString gridBehind;
+    QString movesBehind;
+    const int messages = Win([&](QMessageBox* box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Game Over"));
+        QCOMPARE(box->text(), QStringLiteral("You won!"));
+        QCOMPARE(box->buttons().size(), 1);
+        gridBehind = Grid();
+        movesBehind = Label("lblMoves");
+    });
+    QCOMPARE(messages, 1);
+    QCOMPARE(gridBehind, kStart);
+    QCOMPARE(movesBehind, QStringLiteral("Moves: 2"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    for (int i = 0; i < 15; ++i) {
+        QVERIFY(Tile(i)->isVisible());
+        QVERIFY(!Tile(i)->isEnabled());
+    }
+    QVERIFY(!Action("mnuGamePause")->isEnabled());
+    QVERIFY(!Action("mnuGameUndo")->isEnabled());
+    const QString time = Label("lblTime");
+    clock_->Advance(std::chrono::seconds(20));
+    WaitForTick();
+    Press(14);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_F3);
+    QCOMPARE(Label("lblTime"), time);
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 2"));
+    QCOMPARE(Grid(), kStart);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void MainFrmTest::tilesNeverTakeTheFocus() {
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) == nullptr);
+    }
+    Press(12);
+    QCOMPARE(QApplication::focusWidget(), KeyCatcher());
+}
+
+QTEST_MAIN(MainFrmTest)
+#include "MainFrmTest.moc"

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Starts the built game in a real X window under Xvfb (xcb platform), saves a screenshot, sends
+# one arrow key and one tile press with xdotool, checks that each changed the window, and closes
+# the game through File > Exit. Fails if the window never appears or the game does not end cleanly.
+#   real-window-check.sh GAME_EXECUTABLE OUTPUT_FOLDER
+set -euo pipefail
+game=$1
+out=$2
+mkdir -p "$out"
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A copy of the game alone in a folder of its own, so the check never touches a real score file.
+cp "$game" "$work/corvella"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+QT_QPA_PLATFORM=xcb "$work/corvella" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | head -n1) || {
+    echo "real-window check: the game's window did not appear" >&2
+    cat "$work/game.log" >&2
+    exit 1
+}
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+echo "window $window at $X,$Y, $WIDTH x $HEIGHT"
+
+shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$1"; }
+differs() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) != 0 ]]; }
+
+sleep 0.3
+shot "$work/start.png"
+cp "$work/start.png" "$out/corvella-window.png"
+
+# A new game has its blank bottom-right, so Right always slides the tile left of it.
+xdotool key --window "$window" Right
+sleep 0.3
+shot "$work/after-key.png"
+differs "$work/start.png" "$work/after-key.png" || {
+    echo "real-window check: the arrow key changed nothing" >&2
+    exit 1
+}
+
+# The blank is now third in the bottom row: press the bottom-left tile. The laid-out area is
+# 265 pixels high under the menu bar; the tile's centre is 40, 224 pixels into it.
+menu=$((HEIGHT - 265))
+xdotool mousemove --window "$window" 40 $((menu + 224)) click 1
+sleep 0.3
+shot "$work/after-press.png"
+differs "$work/after-key.png" "$work/after-press.png" || {
+    echo "real-window check: the tile press changed nothing" >&2
+    exit 1
+}
+cp "$work/after-press.png" "$out/corvella-after-moves.png"
+
+# File > Exit by its mnemonics.
+xdotool key --window "$window" alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+    echo "real-window check: File > Exit did not end the game" >&2
+    exit 1
+fi
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[[ $status -eq 0 ]] || {
+    echo "real-window check: the game ended with status $status" >&2
+    cat "$work/game.log" >&2
+    exit 1
+}
+echo "real-window check passed; screenshots in $out"

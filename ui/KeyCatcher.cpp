@@ -1,0 +1,36 @@
+#include "KeyCatcher.h"
+
+#include <QKeyEvent>
+
+#include "Game.h"
+
+namespace corvella {
+
+KeyCatcher::KeyCatcher(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAccessibleName(tr("Board"));
+    setAccessibleDescription(tr("Arrow keys slide a tile into the blank"));
+}
+
+void KeyCatcher::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+            emit keyDown(kKeyLeft);
+            break;
+        case Qt::Key_Up:
+            emit keyDown(kKeyUp);
+            break;
+        case Qt::Key_Right:
+            emit keyDown(kKeyRight);
+            break;
+        case Qt::Key_Down:
+            emit keyDown(kKeyDown);
+            break;
+        default:
+            break;  // typed characters and every other key are swallowed
+    }
+    event->accept();
+}
+
+}  // namespace corvella
