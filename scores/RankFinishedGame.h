@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ScoreFile.h"
+#include "ScoreTable.h"
+
+namespace corvella {
+
+// The windows the ranking of a finished game talks to; the main window passes the real dialogs,
+// tests pass fakes.
+struct RankingCalls {
+    // Asks the player for a name once (the name dialog's GetName); returns it, "" when closed.
+    std::function<std::string(const std::string& HSFor, const std::string& HSPos)> askName;
+    // Shows the table in the high-score window and returns when the player has closed it.
+    std::function<void(const ScoreTable& table)> showScores;
+    // Tells the player a save failed; `message` names the file and the reason.
+    std::function<void(const std::string& message)> reportError;
+};
+
+// The end of a won game: loads the table, inserts the game read back from the moves and time
+// texts, and when it took a place asks once for a name, writes it into the places taken and
+// saves (reporting a failed save). Always ends by showing the table in memory. With `mayRank`
+// false the game takes no place: load and show only.
+void RankFinishedGame(const ScoreFile& file, std::string_view movesText, std::string_view timeText,
+                      bool mayRank, const RankingCalls& calls);
+
+}  // namespace corvella
