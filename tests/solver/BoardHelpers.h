@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BoardRules.h"
+#include "Move.h"
+
+namespace corvella::solver::testing {
+
+// Sixteen numbers in row order, 0 for the blank.
+inline Cells FromText(const std::string& text) {
+    Cells cells{};
+    std::istringstream in(text);
+    for (auto& cell : cells) {
+        int value = 0;
+        in >> value;
+        cell = static_cast<std::uint8_t>(value);
+    }
+    return cells;
+}
+
+// The goal after `slides` random legal slides of the blank (seeded, so always the same board).
+inline Cells RandomWalk(std::uint32_t seed, int slides) {
+    std::mt19937 random(seed);
+    Cells cells = BoardRules::Goal();
+    int blank = BoardRules::kCells - 1;
+    for (int i = 0; i < slides; ++i) {
+        std::vector<int> next;
+        for (int cell = 0; cell < BoardRules::kCells; ++cell) {
+            if (BoardRules::AreAdjacent(cell, blank)) {
+                next.push_back(cell);
+            }
+        }
+        const int from = next[random() % next.size()];
+        BoardRules::Apply(cells, *BoardRules::SlideFrom(cells, from));
+        blank = from;
+    }
+    return cells;
+}
+
+// Success when every move is a legal slide from `start` and the last one leaves the goal.
+inline ::testing::AssertionResult ReachesGoal(const Cells& start, const std::vector<Move>& moves) {
+    Cells board = start;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (!BoardRules::Apply(board, moves[i])) {
+            return ::testing::AssertionFailure()
+                   << "move " << i << " (tile " << moves[i].tile << " from " << moves[i].from
+                   << " to " << moves[i].to << ") is not a legal slide";
+        }
+    }
+    if (board != BoardRules::Goal()) {
+        return ::testing::AssertionFailure() << "the moves stop short of the goal";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace corvella::solver::testing
