@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FileBytes.h"
+#include "NamePrompt.h"
+#include "RankFinishedGame.h"
+#include "ScoreTables.h"
+#include "TempFolder.h"
+
+namespace corvella {
+namespace {
+
+using testing::FileExists;
+using testing::ReadFileBytes;
+using testing::TableOf;
+using testing::WriteFileBytes;
+
+const HSEntry kDefault{250, 600, "Not me"};
+
+// Stands in for the name dialog, the high-score window and the message box, recording each call
+// in order and what the score file held when the window was shown.
+struct FakeWindows {
+    std::string answer = "Vessimo";
+    std::vector<std::string> calls;
+    std::vector<NamePrompt> prompts;
+    std::vector<ScoreTable> shown;
+    std::vector<std::string> errors;
+    std::string fileWhenShown;
+
+    RankingCalls Calls(const std::string& path) {
+        return {
+            [this](const std::string& HSFor, const std::string& HSPos) {
+                calls.push_back("ask");
+                prompts.push_back({HSFor, HSPos});
+                return answer;
+            },
+            [this, path](const ScoreTable& table) {
+                calls.push_back("show");
+                shown.push_back(table);
+                fileWhenShown = ReadFileBytes(path);
+            },
+            [this](const std::string& message) {
+                calls.push_back("error");
+                errors.push_back(message);
+            },
+        };
+    }
+};
+
+class RankFinishedGameTest : public ::testing::Test {
+  protected:
+    void Rank(const char* movesText, const char* timeText, bool mayRank = true) {
+        RankFinishedGame(file, movesText, timeText, mayRank, windows.Calls(path));
+    }
+
+    testing::TempFolder folder;
+    std::string path = folder.Path("Corvella.ini");
+    ScoreFile file{path};
+    FakeWindows windows;
+};
+
+TEST_F(RankFinishedGameTest, FirstInBothHalvesAsksOnceSavesThenShows) {
+    Rank("Moves: 100", "Time: 1:40");
+    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"moves AND time", "1rst and 1rst"}}));
+    EXPECT_EQ(NameMessage(windows.prompts[0].HSFor, windows.prompts[0].HSPos),
+              "You got the 1rst and 1rst place for moves AND time! And your name is...");
+    const ScoreTable expected = TableOf(
+        {{100, 100, "Vessimo"}, kDefault, kDefault, {100, 100, "Vessimo"}, kDefault, kDefault});
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"ask", "show"}));
+    EXPECT_EQ(windows.shown, std::vector<ScoreTable>{expected});
+    EXPECT_NE(windows.fileWhenShown, "");  // saved before the window opened
+    EXPECT_EQ(file.LoadScores(), expected);
+}
+
+TEST_F(RankFinishedGameTest, ATieTakesNoPlaceButTheWindowStillOpens) {
+    // Spaces around the numbers: a save would rewrite them, so unchanged bytes mean no save.
+    const std::string bytes =
+        testing::CrLfLines({" 40", "100", "A", " 60", "110", "B", " 80", "120", "C", " 90", "30",
+                            "D", " 95", "40", "E", " 99", "50", "F"});
+    WriteFileBytes(path, bytes);
+    Rank("Moves: 80", "Time: 0:50");
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"show"});
+    EXPECT_EQ(windows.shown, std::vector<ScoreTable>{file.LoadScores()});
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
+    const ScoreTable ladder = TableOf({{40, 100, "A"},
+                                       {60, 110, "B"},
+                                       {80, 120, "C"},
+                                       {90, 30, "D"},
+                                       {95, 40, "E"},
+                                       {99, 50, "F"}});
+    ASSERT_EQ(file.SaveScores(ladder), std::nullopt);
+    windows.answer = "  Zed  ";
+    Rank("Moves: 50", "Time: 9:00");
+    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"moves", "2nd"}}));
+    ScoreTable expected = ladder;
+    expected.Entry(2) = {50, 540, "  Zed  "};  // shown as returned by the dialog
+    expected.Entry(3) = {60, 110, "B"};
+    EXPECT_EQ(windows.shown, std::vector<ScoreTable>{expected});
+    expected.Entry(2).Name = "Zed";  // spaces go when the table is next loaded
+    EXPECT_EQ(file.LoadScores(), expected);
+}
+
+TEST_F(RankFinishedGameTest, AClosedNameDialogSavesAnEmptyName) {
+    windows.answer = "";
+    Rank("Moves: 300", "Time: 0:09");
+    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"time", "1rst"}}));
+    EXPECT_EQ(file.LoadScores(),
+              TableOf({kDefault, kDefault, kDefault, {300, 9, ""}, kDefault, kDefault}));
+    const std::string entry = "250\r\n600\r\nNot me\r\n";
+    EXPECT_EQ(ReadFileBytes(path), entry + entry + entry + "300\r\n9\r\n\r\n" + entry + entry);
+}
+
+TEST_F(RankFinishedGameTest, MovesBeyond32767AreHeldAt32767) {
+    Rank("Moves: 40000", "Time: 2:00");
+    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"time", "1rst"}}));
+    EXPECT_EQ(file.LoadScores().Entry(4), (HSEntry{32767, 120, "Vessimo"}));
+    EXPECT_EQ(file.LoadScores().Entry(1), kDefault);
+}
+
+TEST_F(RankFinishedGameTest, AGameThatMayNotRankOnlyShowsTheTable) {
+    Rank("Moves: 10", "Time: 0:05", false);
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"show"});
+    EXPECT_EQ(windows.shown, std::vector<ScoreTable>{ScoreTable::Default()});
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown) {
+    WriteFileBytes(folder.Path("game"), "not a folder");
+    const std::string badPath = folder.Path("game") + "/Corvella.ini";
+    RankFinishedGame(ScoreFile(badPath), "Moves: 100", "Time: 1:40", true, windows.Calls(badPath));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"ask", "error", "show"}));
+    ASSERT_EQ(windows.errors.size(), 1u);
+    EXPECT_NE(windows.errors[0].find(badPath), std::string::npos) << windows.errors[0];
+    ASSERT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.shown[0].Entry(1), (HSEntry{100, 100, "Vessimo"}));
+}
+
+}  // namespace
+}  // namespace corvella

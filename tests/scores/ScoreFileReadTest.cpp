@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QIODevice>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FileBytes.h"
+#include "ScoreFile.h"
+#include "ScoreFileFormat.h"
+#include "ScoreTables.h"
+#include "TempFolder.h"
+#include "Unprivileged.h"
+
+namespace corvella {
+namespace {
+
+using testing::CrLfLines;
+using testing::ReadBytes;
+using testing::TableOf;
+using testing::ValidLines;
+using testing::ValidTable;
+
+ScoreTable LoadFixture(const std::string& name) {
+    return ScoreFile(std::string(CORVELLA_SCORE_FIXTURES) + "/" + name).LoadScores();
+}
+
+// The valid table with entry `index` replaced, and entry `other` if given.
+ScoreTable ValidTableWith(int index, HSEntry entry, int other = 0, HSEntry otherEntry = {}) {
+    ScoreTable table = ValidTable();
+    table.Entry(index) = std::move(entry);
+    if (other != 0) {
+        table.Entry(other) = std::move(otherEntry);
+    }
+    return table;
+}
+
+struct FixtureCase {
+    const char* file;
+    ScoreTable expected;
+};
+
+class ScoreFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(ScoreFixtureTest, LoadsTheTableTheFileHoldsOrTheDefaultOne) {
+    EXPECT_EQ(LoadFixture(GetParam().file), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScoreFixtureTest,
+    ::testing::Values(FixtureCase{"valid_crlf.ini", ValidTable()},
+                      FixtureCase{"valid_lf.ini", ValidTable()},
+                      FixtureCase{"no_final_line_end.ini", ValidTable()},
+                      FixtureCase{"spaces_around.ini", ValidTable()},
+                      FixtureCase{"lines20.ini", ValidTable()},
+                      FixtureCase{"lines17.ini", ScoreTable::Default()},
+                      FixtureCase{"letters_line4.ini", ScoreTable::Default()},
+                      FixtureCase{"out_of_range.ini", ScoreTable::Default()},
+                      FixtureCase{"names_kept_exactly.ini",
+                                  ValidTableWith(1, {41, 130, "\tAnn\t"}, 2, {57, 96, "  Bob  "})},
+                      FixtureCase{"windows1252.ini",  // Each line in its own character set.
+                                  ValidTableWith(1, {41, 130, "Jos\u00e9 \u20ac\u2122"}, 2,
+                                                 {57, 96, "Zo\u00eb"})}),
+    [](const auto& caseInfo) {
+        std::string name = caseInfo.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+// A number line put in place of entry 2's Moves (the 4th line).
+struct NumberLineCase {
+    const char* line;
+    std::optional<std::int16_t> moves;  // nothing: the whole file reads as the default table
+};
+
+class NumberLineTest : public ::testing::TestWithParam<NumberLineCase> {};
+
+TEST_P(NumberLineTest, ConvertsOnlyASignedDecimalIntegerInRangeWithSpacesAround) {
+    std::vector<std::string> lines = ValidLines();
+    lines[3] = GetParam().line;
+    const ScoreTable expected = GetParam().moves ? ValidTableWith(2, {*GetParam().moves, 96, "Bob"})
+                                                 : ScoreTable::Default();
+    EXPECT_EQ(ReadBytes(CrLfLines(lines)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NumberLineTest,
+    ::testing::Values(
+        NumberLineCase{"57", 57}, NumberLineCase{"  57  ", 57}, NumberLineCase{"+57", 57},
+        NumberLineCase{"-57", -57}, NumberLineCase{"0057", 57}, NumberLineCase{"-0", 0},
+        NumberLineCase{"32767", 32767}, NumberLineCase{"-32768", -32768},
+        NumberLineCase{"32768", std::nullopt}, NumberLineCase{"-32769", std::nullopt},
+        NumberLineCase{"99999999999999999999", std::nullopt}, NumberLineCase{"", std::nullopt},
+        NumberLineCase{"   ", std::nullopt}, NumberLineCase{"-", std::nullopt},
+        NumberLineCase{"- 57", std::nullopt}, NumberLineCase{"5 7", std::nullopt},
+        NumberLineCase{"\t57", std::nullopt}, NumberLineCase{"57\t", std::nullopt},
+        NumberLineCase{"57\r", std::nullopt},  // only the CR right before the LF is dropped
+        NumberLineCase{"57.0", std::nullopt}, NumberLineCase{"5e1", std::nullopt},
+        NumberLineCase{"0x39", std::nullopt}, NumberLineCase{"57x", std::nullopt},
+        NumberLineCase{"\xa0"
+                       "57",
+                       std::nullopt}));
+
+// A name line put in place of entry 1's Name (the 3rd line).
+struct NameLineCase {
+    std::string line;
+    std::optional<std::string> name;  // nothing: the whole file reads as the default table
+};
+
+class NameLineTest : public ::testing::TestWithParam<NameLineCase> {};
+
+TEST_P(NameLineTest, KeepsTheLineExactlyAsText) {
+    std::vector<std::string> lines = ValidLines();
+    lines[2] = GetParam().line;
+    const ScoreTable expected =
+        GetParam().name ? ValidTableWith(1, {41, 130, *GetParam().name}) : ScoreTable::Default();
+    EXPECT_EQ(ReadBytes(CrLfLines(lines)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NameLineTest,
+    ::testing::Values(NameLineCase{"", ""}, NameLineCase{"A\rB", "A\rB"},
+                      NameLineCase{"Ann\r", "Ann\r"},
+                      NameLineCase{std::string("A\0B", 3), std::string("A\0B", 3)},
+                      NameLineCase{"Zo\xc3\xab", "Zo\u00eb"},    // UTF-8
+                      NameLineCase{"Zo\xc3", "Zo\u00c3"},        // cut UTF-8: Windows-1252
+                      NameLineCase{"\x81\x9f", "\u0081\u0178"},  // an undefined byte and Ÿ
+                      NameLineCase{"\xed\xa0\x80", "\u00ed\u00a0\u20ac"},  // no UTF-8 surrogates
+                      NameLineCase{std::string(kMaxScoreLineBytes, 'a'),
+                                   std::string(kMaxScoreLineBytes, 'a')},
+                      NameLineCase{std::string(kMaxScoreLineBytes + 1, 'a'), std::nullopt},
+                      // Within the line limit as bytes, past it once read as Windows-1252.
+                      NameLineCase{std::string(kMaxScoreLineBytes / 2 + 1, '\xe9'), std::nullopt}));
+
+// A device that never ends: `pattern` over and over, unbuffered, counting what was taken.
+class EndlessDevice : public QIODevice {
+  public:
+    explicit EndlessDevice(std::string pattern) : pattern_(std::move(pattern)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 taken() const { return taken_; }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        for (qint64 i = 0; i < maxSize; ++i, ++taken_) {
+            data[i] = pattern_[static_cast<std::size_t>(taken_) % pattern_.size()];
+        }
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    std::string pattern_;
+    qint64 taken_ = 0;
+};
+
+TEST(ScoreFileReadTest, ReadsEighteenLinesAndNotOneByteMore) {
+    EndlessDevice device("7\n");
+    EXPECT_EQ(
+        ReadScoreTable(device),
+        TableOf({{7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}}));
+    EXPECT_EQ(device.taken(), 36);
+}
+
+TEST(ScoreFileReadTest, StopsAtTheLineLimitWhenALineNeverEnds) {
+    EndlessDevice device("1");
+    EXPECT_EQ(ReadScoreTable(device), ScoreTable::Default());
+    EXPECT_LE(device.taken(), static_cast<qint64>(kMaxScoreLineBytes + 3));
+}
+
+class ScoreFileOnDiskTest : public ::testing::Test {
+  protected:
+    testing::TempFolder folder;
+    std::string path = folder.Path("Corvella.ini");
+    ScoreFile file{path};
+};
+
+TEST_F(ScoreFileOnDiskTest, AMissingFileGivesTheDefaultTableAndIsNotCreated) {
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    EXPECT_FALSE(testing::FileExists(path));
+}
+
+TEST_F(ScoreFileOnDiskTest, AHugeBinaryFileGivesTheDefaultTable) {
+    std::mt19937 random(4);
+    std::string bytes(4 << 20, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    testing::WriteFileBytes(path, bytes);
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    testing::WriteFileBytes(path, std::string(16 << 20, 'x'));  // one line, no line end
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+}
+
+TEST_F(ScoreFileOnDiskTest, AFolderInPlaceOfTheFileGivesTheDefaultTable) {
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+}
+
+TEST_F(ScoreFileOnDiskTest, AFileThatCannotBeOpenedGivesTheDefaultTable) {
+    testing::WriteFileBytes(path, CrLfLines(ValidLines()));
+    testing::SetFileMode(path, 0);
+    const std::optional<std::string> loaded = testing::RunWithPermissionsEnforced(
+        [this] { return file.LoadScores() == ScoreTable::Default() ? "default" : "other"; });
+    if (!loaded) {
+        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+    }
+    EXPECT_EQ(*loaded, "default");
+}
+
+}  // namespace
+}  // namespace corvella

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "FileBytes.h"
+#include "ScoreFile.h"
+#include "ScoreTables.h"
+#include "TempFolder.h"
+#include "Unprivileged.h"
+
+namespace corvella {
+namespace {
+
+using testing::CrLfLines;
+using testing::FileExists;
+using testing::ReadFileBytes;
+using testing::SetFileMode;
+using testing::TableOf;
+using testing::ValidLines;
+using testing::WriteFileBytes;
+
+class ScoreFileWriteTest : public ::testing::Test {
+  protected:
+    testing::TempFolder folder;
+    std::string path = folder.Path("Corvella.ini");
+    ScoreFile file{path};
+};
+
+TEST_F(ScoreFileWriteTest, WritesEighteenCrLfLinesWithNamesTrimmedOfSpacesOnly) {
+    const ScoreTable table = TableOf({{12, 95, "  Ann  "},
+                                      {-3, 0, ""},
+                                      {32767, -32768, "\tTab\t"},
+                                      {1, 2, "Jos\u00e9"},
+                                      {5, 6, "   "},
+                                      {7, 8, " a b "}});
+    ASSERT_EQ(file.SaveScores(table), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(path),
+              "12\r\n95\r\nAnn\r\n"
+              "-3\r\n0\r\n\r\n"
+              "32767\r\n-32768\r\n\tTab\t\r\n"
+              "1\r\n2\r\nJos\xc3\xa9\r\n"
+              "5\r\n6\r\n\r\n"
+              "7\r\n8\r\na b\r\n");
+}
+
+TEST_F(ScoreFileWriteTest, TheDefaultTableIsTheDocumentedFile) {
+    ASSERT_EQ(file.SaveScores(ScoreTable::Default()), std::nullopt);
+    std::string expected;
+    for (int i = 0; i < 6; ++i) {
+        expected += "250\r\n600\r\nNot me\r\n";
+    }
+    EXPECT_EQ(ReadFileBytes(path), expected);
+}
+
+TEST_F(ScoreFileWriteTest, ALineBreakInANameCannotSplitTheEntry) {
+    ScoreTable table = ScoreTable::Default();
+    table.Entry(1).Name = "Bob\n250";
+    ASSERT_EQ(file.SaveScores(table), std::nullopt);
+    table.Entry(1).Name = "Bob 250";
+    EXPECT_EQ(file.LoadScores(), table);
+}
+
+TEST_F(ScoreFileWriteTest, ReplacesTheOldFileKeepingItsPermissionsAndLeavingNothingBeside) {
+    WriteFileBytes(path, CrLfLines(ValidLines()) + "and some lines more\r\n");
+    SetFileMode(path, 0640);
+    ASSERT_EQ(file.SaveScores(ScoreTable::Default()), std::nullopt);
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    EXPECT_EQ(testing::FileMode(path), 0640u);
+    const auto entries = std::filesystem::directory_iterator(folder.Path());
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+}
+
+// A place where saving must fail, prepared in a fresh folder. Returns the score file's path.
+struct FailedSaveCase {
+    const char* name;
+    std::function<std::string(const testing::TempFolder&)> prepare;
+};
+
+class FailedSaveTest : public ::testing::TestWithParam<FailedSaveCase> {
+  protected:
+    testing::TempFolder folder;
+};
+
+TEST_P(FailedSaveTest, ReportsTheFileAndTheReasonAndLeavesTheOldFileWhole) {
+    const std::string path = GetParam().prepare(folder);
+    const std::string before = ReadFileBytes(path);
+    const std::optional<std::string> error = testing::RunWithPermissionsEnforced(
+        [&path] { return ScoreFile(path).SaveScores(ScoreTable::Default()).value_or("<saved>"); });
+    if (!error) {
+        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+    }
+    const std::string named = "\"" + path + "\": ";
+    ASSERT_NE(error->find(named), std::string::npos) << *error;
+    EXPECT_GT(error->size(), error->find(named) + named.size()) << "no reason given: " << *error;
+    EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FailedSaveTest,
+    ::testing::Values(FailedSaveCase{"ReadOnlyFolderHoldingAReadOnlyFile",
+                                     [](const testing::TempFolder& folder) {
+                                         const std::string path = folder.Path("Corvella.ini");
+                                         WriteFileBytes(path, CrLfLines(ValidLines()));
+                                         SetFileMode(path, 0444);
+                                         SetFileMode(folder.Path(), 0555);
+                                         return path;
+                                     }},
+                      // Fails for root too: the folder the file should be in is a regular file.
+                      FailedSaveCase{"FolderIsAFile",
+                                     [](const testing::TempFolder& folder) {
+                                         WriteFileBytes(folder.Path("game"), "not a folder");
+                                         return folder.Path("game") + "/Corvella.ini";
+                                     }}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(ScoreFileWriteTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    WriteFileBytes(path, CrLfLines(ValidLines()));
+    SetFileMode(path, 0666);
+    SetFileMode(folder.Path(), 0555);
+    const unsigned long inode = testing::FileInode(path);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        [this] { return file.SaveScores(ScoreTable::Default()).value_or("<saved>"); });
+    if (!outcome) {
+        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+    }
+    EXPECT_EQ(*outcome, "<saved>");
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    EXPECT_EQ(testing::FileInode(path), inode);
+}
+
+TEST_F(ScoreFileWriteTest, ResetWithoutAFileWritesNothing) {
+    EXPECT_EQ(file.ResetScores(), std::nullopt);
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(ScoreFileWriteTest, ResetReplacesAFileEvenAReadOnlyOneWithTheDefaultTable) {
+    WriteFileBytes(path, CrLfLines(ValidLines()));
+    SetFileMode(path, 0444);
+    SetFileMode(folder.Path(), 0777);  // the unprivileged user may delete in the folder
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        [this] { return file.ResetScores().value_or("<reset>"); });
+    if (!outcome) {
+        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+    }
+    EXPECT_EQ(*outcome, "<reset>");
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    EXPECT_EQ(ReadFileBytes(path).size(), 6 * std::string("250\r\n600\r\nNot me\r\n").size());
+}
+
+TEST_F(ScoreFileWriteTest, AResetThatCannotDeleteReportsItAndKeepsTheFile) {
+    const std::string before = CrLfLines(ValidLines());
+    WriteFileBytes(path, before);
+    SetFileMode(folder.Path(), 0555);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        [this] { return file.ResetScores().value_or("<reset>"); });
+    if (!outcome) {
+        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+    }
+    EXPECT_NE(outcome->find("\"" + path + "\": "), std::string::npos) << *outcome;
+    EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+}  // namespace
+}  // namespace corvella

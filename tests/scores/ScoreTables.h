@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ScoreFileFormat.h"
+#include "ScoreTable.h"
+
+namespace corvella {
+
+// How GoogleTest shows a table in a failure: one entry per line.
+inline void PrintTo(const ScoreTable& table, std::ostream* out) {
+    for (int i = 1; i <= ScoreTable::kEntries; ++i) {
+        const HSEntry& entry = table.Entry(i);
+        *out << "\n  " << i << ": " << entry.Moves << ", " << entry.Time << ", \"" << entry.Name
+             << '"';
+    }
+}
+
+}  // namespace corvella
+
+namespace corvella::testing {
+
+// A table holding `entries` as entries 1 to 6.
+inline ScoreTable TableOf(std::initializer_list<HSEntry> entries) {
+    ScoreTable table;
+    int index = 1;
+    for (const HSEntry& entry : entries) {
+        table.Entry(index++) = entry;
+    }
+    return table;
+}
+
+// The lines of fixtures/valid_crlf.ini and the table they hold.
+inline std::vector<std::string> ValidLines() {
+    return {"41", "130", "Ann", "57", "96", "Bob", "80",  "200", "Cy",
+            "60", "75",  "Di",  "90", "88", "Ed",  "100", "99",  "Flo"};
+}
+inline ScoreTable ValidTable() {
+    return TableOf({{41, 130, "Ann"},
+                    {57, 96, "Bob"},
+                    {80, 200, "Cy"},
+                    {60, 75, "Di"},
+                    {90, 88, "Ed"},
+                    {100, 99, "Flo"}});
+}
+
+// `lines` each followed by CR LF.
+inline std::string CrLfLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+// What the score-file reader makes of `bytes`.
+inline ScoreTable ReadBytes(std::string_view bytes) {
+    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadScoreTable(buffer);
+}
+
+}  // namespace corvella::testing
