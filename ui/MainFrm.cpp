@@ -83,6 +83,7 @@ void MainFrm::BuildControls() {
 
     frame1_ = new QFrame(client);
     frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setAccessibleName(tr("Tiles"));
     frame1_->setGeometry(TwipRect(120, 600, 3135, 3255));
     frame1_->setAutoFillBackground(true);
     QPalette green = frame1_->palette();
@@ -142,7 +143,9 @@ void MainFrm::Refresh() {
     for (int i = 0; i < Game::kCells; ++i) {
         const Cell& cell = game_.Cells()[static_cast<std::size_t>(i)];
         TileButton* block = block_[static_cast<std::size_t>(i)];
-        block->setText(QString::fromStdString(cell.caption));
+        // Hidden cells (the blank, or every cell while paused) carry no text, so a screen reader
+        // finds nothing there: not the blank's stale caption, not a paused board.
+        block->setText(cell.visible ? QString::fromStdString(cell.caption) : QString());
         block->setEnabled(cell.enabled);
         block->setVisible(cell.visible);
     }

@@ -1,4 +1,5 @@
 // Drives the real main window on the offscreen platform: presses, keys, menus, pause and a win.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -40,6 +41,7 @@ class MainFrmTest : public QObject {
     void newGameFromPausedOrWonRuns();
     void winShowsTheMessageOnceThenFreezes();
     void tilesNeverTakeTheFocus();
+    void screenReaderNamesFollowTheBoard();
 
   private:
     QWidget* Tile(int index) const;
@@ -329,6 +331,26 @@ void MainFrmTest::tilesNeverTakeTheFocus() {
     }
     Press(12);
     QCOMPARE(QApplication::focusWidget(), KeyCatcher());
+}
+
+void MainFrmTest::screenReaderNamesFollowTheBoard() {
+    const auto name = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    Press(12);
+    for (int i = 0; i < 16; ++i) {
+        const QString expected = i == 12 ? QString() : qobject_cast<QPushButton*>(Tile(i))->text();
+        QCOMPARE(name(Tile(i)), expected);
+    }
+    QCOMPARE(name(Tile(15)), QStringLiteral("15"));
+    Key(Qt::Key_F3);
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(name(Tile(i)), QString());
+    }
+    Key(Qt::Key_F3);
+    QCOMPARE(name(window_->findChild<QLabel*>(QStringLiteral("lblMoves"))),
+             QStringLiteral("Moves: 1"));
+    QVERIFY(!name(KeyCatcher()).isEmpty());
 }
 
 QTEST_MAIN(MainFrmTest)
