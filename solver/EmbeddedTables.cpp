@@ -3,7 +3,7 @@
 #if CORVELLA_SOLVER_EMBED_TABLES
 
 // The assembler copies the generated file into a read-only section between two symbols. The
-// pages are mapped from the executable on demand, so unused parts never become resident.
+// pages are mapped from the executable on demand: only the ones a search touches take memory.
 #if defined(__APPLE__)
 #define CORVELLA_TABLES_SECTION ".const_data"
 #define CORVELLA_TABLES_SYMBOL(name) "_" #name

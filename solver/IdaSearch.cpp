@@ -77,6 +77,16 @@ constexpr std::array<std::uint8_t, 16> kTranspose = [] {
     return cells;
 }();
 
+static_assert(PatternPartition::kMaxTiles == PatternIndex::kSlots);
+
+constexpr auto kPlaceValues = [] {
+    std::array<PatternIndex::PlaceValues, PatternPartition::kPatterns> values{};
+    for (std::size_t g = 0; g < PatternPartition::kPatterns; ++g) {
+        values[g] = PatternIndex::ForTiles(PatternPartition::kSizes[g]);
+    }
+    return values;
+}();
+
 }  // namespace
 
 IdaSearch::IdaSearch(const PatternTables& tables, std::stop_token stop) : stop_(std::move(stop)) {
@@ -86,21 +96,8 @@ IdaSearch::IdaSearch(const PatternTables& tables, std::stop_token stop) : stop_(
 }
 
 int IdaSearch::Lookup(int group, const std::uint8_t* cells) const {
-    const std::uint8_t* table = tables_[static_cast<std::size_t>(group)];
-    switch (PatternPartition::kSizes[static_cast<std::size_t>(group)]) {
-        case 6:
-            return table[PatternIndex::Rank<6>(cells)];
-        case 5:
-            return table[PatternIndex::Rank<5>(cells)];
-        case 4:
-            return table[PatternIndex::Rank<4>(cells)];
-        case 3:
-            return table[PatternIndex::Rank<3>(cells)];
-        case 2:
-            return table[PatternIndex::Rank<2>(cells)];
-        default:
-            return table[PatternIndex::Rank<1>(cells)];
-    }
+    const auto g = static_cast<std::size_t>(group);
+    return tables_[g][PatternIndex::Rank(cells, kPlaceValues[g])];
 }
 
 bool IdaSearch::Run(const Cells& start) {

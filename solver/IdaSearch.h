@@ -47,12 +47,14 @@ class IdaSearch {
     // Depth-first search below the node with the blank on `blank`, reached at `depth` moves by
     // a blank coming from `previous` (-1 at the root). True once the goal is reached.
     bool Expand(int blank, int previous, int depth, const Estimate& estimate);
+    // The table value of group `group` with its tiles on `cells` (unused slots hold 0).
     int Lookup(int group, const std::uint8_t* cells) const;
 
     std::array<const std::uint8_t*, kGroups> tables_{};
     std::stop_token stop_;
     Cells board_{};
-    // Per group, the cells of its tiles on the board and on the mirrored board.
+    // Per group, the cells of its tiles on the board and on the mirrored board; slots past a
+    // smaller group stay 0, as PatternIndex::Rank wants.
     std::array<std::array<std::uint8_t, PatternPartition::kMaxTiles>, kGroups> normal_{};
     std::array<std::array<std::uint8_t, PatternPartition::kMaxTiles>, kGroups> mirrored_{};
     std::array<std::uint8_t, kMaxDepth> path_{};
