@@ -1,0 +1,182 @@
+// Drives the high-score window on the offscreen platform: what it shows, the keys that close it
+// and the Clear button.
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "ScoreFile.h"
+#include "frmHS.h"
+
+using corvella::frmHS;
+using corvella::HSEntry;
+using corvella::ScoreFile;
+using corvella::ScoreTable;
+
+namespace {
+
+// A table unlike the default one in every place, with markup in one name.
+ScoreTable Sample() {
+    ScoreTable table;
+    table.Entry(1) = HSEntry{41, 65, "Ann"};
+    table.Entry(2) = HSEntry{57, 3, "<b>x</b>"};
+    table.Entry(3) = HSEntry{80, 3600, ""};
+    table.Entry(4) = HSEntry{60, 59, "Di"};
+    table.Entry(5) = HSEntry{90, 600, "Ed"};
+    table.Entry(6) = HSEntry{100, 601, "  Flo  "};
+    return table;
+}
+
+}  // namespace
+
+class frmHSTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void showsEveryPlaceAndYourScores();
+    void keysCloseTheWindow_data();
+    void keysCloseTheWindow();
+    void clearShowsTheReloadedTableInPlace_data();
+    void clearShowsTheReloadedTableInPlace();
+
+  private:
+    // Shows `table` in a fresh window and runs `act` on it once it is on screen; `act` is
+    // expected to close it.
+    void Show(const ScoreTable& table, const std::function<void(frmHS&)>& act);
+    static QString Text(const frmHS& window, const QString& name);
+    // Every place as "moves time name", entries 1 to 6, joined by "|".
+    static QString Places(const frmHS& window);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<ScoreFile> file_;
+    bool leftOpen_ = false;
+};
+
+void frmHSTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    file_ = std::make_unique<ScoreFile>(
+        folder_->filePath(QStringLiteral("Corvella.ini")).toStdString());
+}
+
+void frmHSTest::cleanup() {
+    file_.reset();
+    folder_.reset();
+}
+
+void frmHSTest::Show(const ScoreTable& table, const std::function<void(frmHS&)>& act) {
+    frmHS window(*file_, [] {
+        return frmHS::YourScores{QStringLiteral("Moves: 12"), QStringLiteral("Time: 1:07")};
+    });
+    leftOpen_ = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (QTest::qWaitForWindowExposed(&window)) {
+            act(window);
+        }
+        leftOpen_ = window.isVisible();
+        if (leftOpen_) {
+            window.done(QDialog::Rejected);  // never leave the test waiting
+        }
+    });
+    window.ShowScores(table);
+}
+
+QString frmHSTest::Text(const frmHS& window, const QString& name) {
+    return window.findChild<QLabel*>(name)->text();
+}
+
+QString frmHSTest::Places(const frmHS& window) {
+    QStringList places;
+    for (int i = 0; i < 6; ++i) {
+        places << Text(window, QStringLiteral("HSMoves%1").arg(i)) + " " +
+                      Text(window, QStringLiteral("HSTime%1").arg(i)) + " " +
+                      Text(window, QStringLiteral("HSNames%1").arg(i));
+    }
+    return places.join(QLatin1Char('|'));
+}
+
+void frmHSTest::showsEveryPlaceAndYourScores() {
+    QString places;
+    QString you;
+    Qt::TextFormat nameFormat = Qt::RichText;
+    Show(Sample(), [&](frmHS& window) {
+        places = Places(window);
+        you = Text(window, QStringLiteral("You0")) + "|" + Text(window, QStringLiteral("You1"));
+        nameFormat = window.findChild<QLabel*>(QStringLiteral("HSNames1"))->textFormat();
+        QTest::keyClick(&window, Qt::Key_Return);
+    });
+    QCOMPARE(places, QStringLiteral("41 1:05 Ann|57 0:03 <b>x</b>|80 60:00 |60 0:59 Di|90 10:00 "
+                                    "Ed|100 10:01   Flo  "));
+    QCOMPARE(nameFormat, Qt::PlainText);  // a name is never read as markup
+    QCOMPARE(you, QStringLiteral("Moves: 12|Time: 1:07"));
+}
+
+void frmHSTest::keysCloseTheWindow_data() {
+    QTest::addColumn<bool>("clickClearFirst");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("Esc") << false << int(Qt::Key_Escape);
+    QTest::newRow("Enter after Clear") << true << int(Qt::Key_Return);
+    QTest::newRow("Esc after Clear") << true << int(Qt::Key_Escape);
+}
+
+void frmHSTest::keysCloseTheWindow() {
+    QFETCH(bool, clickClearFirst);
+    QFETCH(int, key);
+    bool clearHadFocus = false;
+    Show(Sample(), [&](frmHS& window) {
+        auto* clear = window.findChild<QPushButton*>(QStringLiteral("cmdClearHS"));
+        if (clickClearFirst) {
+            QTest::mouseClick(clear, Qt::LeftButton);
+            clearHadFocus = QApplication::focusWidget() == clear;
+        }
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+    });
+    QVERIFY(!leftOpen_);
+    QCOMPARE(clearHadFocus, clickClearFirst);
+}
+
+void frmHSTest::clearShowsTheReloadedTableInPlace_data() {
+    QTest::addColumn<bool>("filePresent");
+    QTest::newRow("file present") << true;
+    QTest::newRow("no file") << false;
+}
+
+void frmHSTest::clearShowsTheReloadedTableInPlace() {
+    QFETCH(bool, filePresent);
+    if (filePresent) {
+        QVERIFY(!file_->SaveScores(Sample()));
+    }
+    QString before;
+    QString after;
+    bool openAfterClear = false;
+    Show(Sample(), [&](frmHS& window) {
+        before = Places(window);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdClearHS")),
+                          Qt::LeftButton);
+        openAfterClear = window.isVisible();
+        after = Places(window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    QVERIFY(openAfterClear);
+    QVERIFY(before != after);
+    QStringList defaults;
+    for (int i = 0; i < 6; ++i) {
+        defaults << QStringLiteral("250 10:00 Not me");
+    }
+    QCOMPARE(after, defaults.join(QLatin1Char('|')));
+    QCOMPARE(QFile::exists(QString::fromStdString(file_->Path())), filePresent);
+    if (filePresent) {
+        QVERIFY(file_->LoadScores() == ScoreTable::Default());
+    }
+}
+
+QTEST_MAIN(frmHSTest)
+#include "frmHSTest.moc"

@@ -1,0 +1,39 @@
+#include "ScoreDialogs.h"
+
+#include <QMessageBox>
+
+#include <utility>
+
+#include "frmInputName.h"
+
+namespace corvella {
+
+void ShowScoreFileError(QWidget* parent, const std::string& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvella"),
+                    QString::fromStdString(message), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
+                              frmHS::YourScoresSource yourScores) {
+    return {
+        [parent](const std::string& HSFor, const std::string& HSPos) {
+            frmInputName dialog(parent);
+            return dialog.GetName(HSFor, HSPos);
+        },
+        [parent, &scoreFile, yourScores = std::move(yourScores)](const ScoreTable& table) {
+            frmHS window(scoreFile, yourScores, parent);
+            window.ShowScores(table);
+        },
+        [parent](const std::string& message) { ShowScoreFileError(parent, message); },
+    };
+}
+
+void ViewHighscores(QWidget* parent, const ScoreFile& scoreFile,
+                    const frmHS::YourScoresSource& yourScores) {
+    frmHS window(scoreFile, yourScores, parent);
+    window.ShowScores(scoreFile.LoadScores());
+}
+
+}  // namespace corvella

@@ -1,0 +1,161 @@
+#include "frmHS.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <utility>
+
+#include "EntryTimeText.h"
+#include "ScoreDialogs.h"
+#include "Twips.h"
+
+namespace corvella {
+
+namespace {
+
+const QColor kHeadingColour(192, 64, 0);
+const QColor kBigLineColour(192, 0, 0);
+
+QFont HeadingFont(int pointSize, bool bold) {
+    QFont font;
+    // Comic Neue is the free stand-in the set-up installs where Comic Sans MS is missing.
+    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QString& name,
+                  Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setObjectName(name);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+void MakeHeading(QLabel* label, int pointSize, bool bold) {
+    label->setFont(HeadingFont(pointSize, bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kHeadingColour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* parent)
+    : QDialog(parent), scoreFile_(scoreFile), yourScores_(std::move(yourScores)) {
+    setWindowTitle(QStringLiteral("Corvella High Scores"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(TwipSize(5535, 6015));
+    BuildLabels();
+
+    cmdExit_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setGeometry(TwipRect(120, 5520, 3615, 375));
+    cmdExit_->setDefault(true);  // Enter; Esc closes through the dialog's own reject
+    connect(cmdExit_, &QPushButton::clicked, this, &QDialog::accept);
+
+    cmdClearHS_ = new QPushButton(QStringLiteral("C&lear"), this);
+    cmdClearHS_->setObjectName(QStringLiteral("cmdClearHS"));
+    cmdClearHS_->setGeometry(TwipRect(3960, 5520, 1455, 375));
+    cmdClearHS_->setAutoDefault(false);  // Enter means OK even while Clear has the focus
+    connect(cmdClearHS_, &QPushButton::clicked, this, &frmHS::OnClear);
+}
+
+void frmHS::BuildLabels() {
+    MakeHeading(
+        MakeLabel(this, TwipRect(120, 120, 5295, 615), QStringLiteral("High Scores for Corvella"),
+                  QStringLiteral("Label1"), Qt::AlignHCenter),
+        18, true);
+    MakeLabel(this, TwipRect(120, 960, 975, 255), QStringLiteral("Your Scores:"),
+              QStringLiteral("Labels0"));
+    you_[0] = MakeLabel(this, TwipRect(1200, 960, 855, 255), QString(), QStringLiteral("You0"));
+    you_[1] = MakeLabel(this, TwipRect(2160, 960, 855, 255), QString(), QStringLiteral("You1"));
+    MakeHeading(
+        MakeLabel(this, TwipRect(120, 1440, 2535, 375), QStringLiteral("Highscores for Moves"),
+                  QStringLiteral("Labels1"), Qt::AlignHCenter),
+        12, false);
+    MakeHeading(
+        MakeLabel(this, TwipRect(2880, 1440, 2535, 375), QStringLiteral("Highscores for Time"),
+                  QStringLiteral("Labels2"), Qt::AlignHCenter),
+        12, false);
+
+    const std::array<QString, 3> places = {QStringLiteral("First Place:"),
+                                           QStringLiteral("Second Place:"),
+                                           QStringLiteral("Third Place:")};
+    const auto named = [](const char* control, int index) {
+        return QStringLiteral("%1%2").arg(QLatin1String(control)).arg(index);
+    };
+    for (int row = 0; row < 3; ++row) {
+        const int top = 1920 + 1200 * row;  // each place is 1200 twips below the one above
+        const auto left = static_cast<std::size_t>(row);
+        const auto right = static_cast<std::size_t>(row + 3);
+        MakeLabel(this, TwipRect(240, top, 1095, 255), places[left], named("Labels", row + 3));
+        MakeLabel(this, TwipRect(2880, top, 1095, 255), places[left], named("Labels", row + 6));
+        // Moves column: moves above time. Time column: time above moves. The name below both.
+        hsMoves_[left] = MakeLabel(this, TwipRect(1200, top, 1335, 255), QString(),
+                                   named("HSMoves", row), Qt::AlignHCenter);
+        hsTime_[left] = MakeLabel(this, TwipRect(1200, top + 360, 1335, 255), QString(),
+                                  named("HSTime", row), Qt::AlignHCenter);
+        hsNames_[left] = MakeLabel(this, TwipRect(1080, top + 720, 1575, 255), QString(),
+                                   named("HSNames", row), Qt::AlignHCenter);
+        hsTime_[right] = MakeLabel(this, TwipRect(3840, top, 1335, 255), QString(),
+                                   named("HSTime", row + 3), Qt::AlignHCenter);
+        hsMoves_[right] = MakeLabel(this, TwipRect(3840, top + 360, 1335, 255), QString(),
+                                    named("HSMoves", row + 3), Qt::AlignHCenter);
+        hsNames_[right] = MakeLabel(this, TwipRect(3720, top + 720, 1575, 255), QString(),
+                                    named("HSNames", row + 3), Qt::AlignHCenter);
+    }
+}
+
+void frmHS::ShowScores(const ScoreTable& table) {
+    Fill(table);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    exec();
+}
+
+void frmHS::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(kBigLineColour, 5));
+    painter.drawLine(Px(120), Px(840), Px(5400), Px(840));  // BigLine
+    painter.setPen(QPen(kHeadingColour, 1));
+    for (const int y : {1320, 1800, 3000, 4200, 5400}) {  // Lines(0), (1), (3), (4), (5)
+        painter.drawLine(Px(120), Px(y), Px(5400), Px(y));
+    }
+    painter.drawLine(Px(2760), Px(1320), Px(2760), Px(5400));  // Lines(2), the column divider
+}
+
+void frmHS::Fill(const ScoreTable& table) {
+    for (std::size_t i = 0; i < hsMoves_.size(); ++i) {
+        const HSEntry& entry = table.Entry(static_cast<int>(i) + 1);
+        hsMoves_[i]->setText(QString::number(entry.Moves));
+        hsTime_[i]->setText(QString::fromStdString(EntryTimeText(entry.Time)));
+        hsNames_[i]->setText(QString::fromStdString(entry.Name));
+    }
+    const YourScores current = yourScores_ ? yourScores_() : YourScores{};
+    you_[0]->setText(current.movesText);
+    you_[1]->setText(current.timeText);
+}
+
+void frmHS::OnClear() {
+    // The window stays open and shows the reloaded table in place: hiding a modal dialog would
+    // end its exec(), and a second exec() from inside it is refused.
+    if (const std::optional<std::string> error = scoreFile_.ResetScores()) {
+        ShowScoreFileError(this, *error);
+    }
+    Fill(scoreFile_.LoadScores());
+}
+
+}  // namespace corvella

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "ScoreFile.h"
+#include "ScoreTable.h"
+
+class QLabel;
+class QPaintEvent;
+class QPushButton;
+
+namespace corvella {
+
+// The high-score window: the three best games by moves on the left, the three best by time on
+// the right, and under the title the current game's moves and time texts. Modal and fixed in
+// size. OK, Enter and Esc close it; Clear resets the score file and shows the reloaded table.
+class frmHS final : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The main window's moves text and time text, shown after "Your Scores:".
+    struct YourScores {
+        QString movesText;
+        QString timeText;
+    };
+    using YourScoresSource = std::function<YourScores()>;
+
+    // `scoreFile` is what Clear resets; `yourScores` is asked each time the window fills.
+    frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* parent = nullptr);
+
+    // Fills the window from `table`, centres it on the screen and shows it modally; returns once
+    // it has been closed.
+    void ShowScores(const ScoreTable& table);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void BuildLabels();
+    void Fill(const ScoreTable& table);
+    void OnClear();
+
+    const ScoreFile& scoreFile_;
+    YourScoresSource yourScores_;
+    std::array<QLabel*, 6> hsMoves_{};
+    std::array<QLabel*, 6> hsTime_{};
+    std::array<QLabel*, 6> hsNames_{};
+    std::array<QLabel*, 2> you_{};
+    QPushButton* cmdExit_ = nullptr;
+    QPushButton* cmdClearHS_ = nullptr;
+};
+
+}  // namespace corvella

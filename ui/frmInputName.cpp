@@ -1,0 +1,76 @@
+#include "frmInputName.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "NameLengthValidator.h"
+#include "NamePrompt.h"
+#include "NameText.h"
+#include "Twips.h"
+
+namespace corvella {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QString& name) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("You Got a Highscore!"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(TwipSize(3810, 1770));
+
+    lblMessage_ =
+        MakeLabel(this, TwipRect(120, 120, 3615, 495), QString(), QStringLiteral("lblMessage"));
+    lblMessage_->setWordWrap(true);
+    lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MakeLabel(this, TwipRect(120, 840, 975, 255), QStringLiteral("\"My name is:"),
+              QStringLiteral("Label1"));
+
+    txtName_ = new QLineEdit(this);
+    txtName_->setObjectName(QStringLiteral("txtName"));
+    txtName_->setGeometry(TwipRect(1080, 840, 2535, 285));
+    txtName_->setValidator(new NameLengthValidator(kMaxNameCharacters, txtName_));
+    txtName_->setText(QStringLiteral("Made by: Vessimo"));
+    txtName_->selectAll();  // typing replaces it, Enter alone keeps it
+    txtName_->setFocus();
+
+    MakeLabel(this, TwipRect(3600, 840, 135, 255), QStringLiteral("\""), QStringLiteral("Label2"));
+
+    cmdOK_ = new QPushButton(QStringLiteral("Submit Name"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setGeometry(TwipRect(1178, 1320, 1455, 375));
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmInputName::OnSubmit);
+}
+
+std::string frmInputName::GetName(const std::string& HSFor, const std::string& HSPos) {
+    lblMessage_->setText(QString::fromStdString(NameMessage(HSFor, HSPos)));
+    exec();
+    return enteredName_;
+}
+
+void frmInputName::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();  // no cancel button: Esc does not close the window
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmInputName::OnSubmit() {
+    enteredName_ = SanitizeName(txtName_->text().toStdString());
+    accept();
+}
+
+}  // namespace corvella
