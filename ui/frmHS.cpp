@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "DialogFont.h"
 #include "EntryTimeText.h"
 #include "ScoreDialogs.h"
 #include "Twips.h"
@@ -54,6 +55,7 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(TwipSize(5535, 6015));
+    setFont(DialogFont());
     BuildLabels();
 
     cmdExit_ = new QPushButton(QStringLiteral("&OK"), this);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "DialogFont.h"
 #include "NameLengthValidator.h"
 #include "NamePrompt.h"
 #include "NameText.h"
@@ -29,6 +30,7 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resize(TwipSize(3810, 1770));
+    setFont(DialogFont());
 
     lblMessage_ =
         MakeLabel(this, TwipRect(120, 120, 3615, 495), QString(), QStringLiteral("lblMessage"));
