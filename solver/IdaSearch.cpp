@@ -132,6 +132,7 @@ bool IdaSearch::Run(const Cells& start) {
         if (Expand(blank, -1, 0, estimate)) {
             return true;
         }
+        // No solvable board needs kMaxDepth moves; the guard only keeps path_ in bounds.
         if (stopped_ || nextBound_ >= kMaxDepth) {
             return false;
         }

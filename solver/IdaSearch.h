@@ -30,7 +30,7 @@ class IdaSearch {
     int Length() const { return length_; }
     // The cell the `step`-th tile of the solution slides from, 0 <= step < Length().
     int SlidFrom(int step) const { return path_[static_cast<std::size_t>(step)]; }
-    // Nodes expanded (successors generated) over all iterations so far.
+    // Nodes whose successors were generated, over all iterations so far.
     std::uint64_t Expanded() const { return expanded_; }
 
   private:
