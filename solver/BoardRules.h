@@ -18,6 +18,7 @@ class BoardRules {
     static constexpr int kSide = 4;
     static constexpr int kCells = 16;
 
+    // The solved board.
     static Cells Goal();
     // True when the cells hold each of 0..15 exactly once.
     static bool IsValid(const Cells& cells);
@@ -26,6 +27,7 @@ class BoardRules {
     static bool IsSolvable(const Cells& cells);
     // Index of the blank, or -1 when there is none.
     static int BlankIndex(const Cells& cells);
+    // True when both cells are on the board and share a side.
     static bool AreAdjacent(int cellA, int cellB);
     // The move that slides the tile on `from` into the blank; nullopt when `from` is not next
     // to the blank.
