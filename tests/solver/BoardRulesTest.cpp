@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 
 #include "BoardHelpers.h"
@@ -17,6 +18,11 @@ struct ParityCase {
     const char* cells;
     bool solvable;
 };
+
+// Shows the board in test listings and failures.
+void PrintTo(const ParityCase& param, std::ostream* out) {
+    *out << param.cells;
+}
 
 class SolvabilityTest : public ::testing::TestWithParam<ParityCase> {};
 

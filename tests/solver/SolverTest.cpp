@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <future>
+#include <ostream>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct NearCase {
     int length;
     std::vector<int> tiles;
 };
+
+// Shows the board in test listings and failures.
+void PrintTo(const NearCase& param, std::ostream* out) {
+    *out << param.cells;
+}
 
 class SolverNearGoalTest : public ::testing::TestWithParam<NearCase> {};
 
@@ -111,6 +117,11 @@ struct RejectCase {
     int blankIndex;
     SolveStatus status;
 };
+
+// Shows the board in test listings and failures.
+void PrintTo(const RejectCase& param, std::ostream* out) {
+    *out << param.cells;
+}
 
 class SolverRejectTest : public ::testing::TestWithParam<RejectCase> {};
 
