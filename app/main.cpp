@@ -7,7 +7,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvella"));
     QApplication::setDesktopFileName(QStringLiteral("corvella"));
-    corvella::MainFrm window;
+    // The high scores live beside the executable, one file per installation.
+    const QString scoreFile =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/Corvella.ini");
+    corvella::MainFrm window(scoreFile.toStdString());
     window.show();
     return QApplication::exec();
 }

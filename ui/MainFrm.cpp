@@ -9,6 +9,8 @@
 
 #include "ClockSeededRandom.h"
 #include "KeyCatcher.h"
+#include "RankFinishedGame.h"
+#include "ScoreDialogs.h"
 #include "TileButton.h"
 #include "Twips.h"
 
@@ -30,12 +32,13 @@ std::unique_ptr<RandomSource> OrDefault(std::unique_ptr<RandomSource> random) {
 
 }  // namespace
 
-MainFrm::MainFrm(std::unique_ptr<Clock> clock, std::unique_ptr<RandomSource> random,
-                 QWidget* parent)
+MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
+                 std::unique_ptr<RandomSource> random, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       random_(OrDefault(std::move(random))),
-      game_(*clock_, *random_, *this) {
+      game_(*clock_, *random_, *this),
+      scoreFile_(std::move(scoreFilePath)) {
     setWindowTitle(QStringLiteral("Corvella"));
     setWindowIcon(QIcon(QStringLiteral(":/corvella/corvella.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -115,6 +118,7 @@ void MainFrm::BuildMenus() {
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileViewHS_ = mnuFile->addAction(tr("&View Highscores"));
     mnuFileViewHS_->setObjectName(QStringLiteral("mnuFileViewHS"));
+    connect(mnuFileViewHS_, &QAction::triggered, this, &MainFrm::OnViewHighscores);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSpace"));
     mnuFileExit_ = mnuFile->addAction(tr("E&xit"));
     mnuFileExit_->setObjectName(QStringLiteral("mnuFileExit"));
@@ -208,8 +212,18 @@ void MainFrm::ShowWonMessage() {
     box.exec();
 }
 
+void MainFrm::OnViewHighscores() {
+    ViewHighscores(this, scoreFile_, [this] { return CurrentScores(); });
+}
+
+frmHS::YourScores MainFrm::CurrentScores() const {
+    return {QString::fromStdString(game_.MovesText()), QString::fromStdString(game_.TimeText())};
+}
+
 void MainFrm::GameFinished() {
     Refresh();
+    RankFinishedGame(scoreFile_, game_.MovesText(), game_.TimeText(), true,
+                     ScoreDialogCalls(this, scoreFile_, [this] { return CurrentScores(); }));
 }
 
 }  // namespace corvella

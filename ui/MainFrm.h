@@ -9,6 +9,8 @@
 #include "Game.h"
 #include "GameHost.h"
 #include "RandomSource.h"
+#include "ScoreFile.h"
+#include "frmHS.h"
 
 class QAction;
 class QFrame;
@@ -26,8 +28,10 @@ class MainFrm final : public QMainWindow, private GameHost {
     Q_OBJECT
 
   public:
-    // Starts the first game at once. The clock and the random source default to the real ones.
-    explicit MainFrm(std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>(),
+    // Starts the first game at once; high scores are kept in the file at `scoreFilePath`. The
+    // clock and the random source default to the real ones.
+    explicit MainFrm(std::string scoreFilePath,
+                     std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>(),
                      std::unique_ptr<RandomSource> random = nullptr, QWidget* parent = nullptr);
     ~MainFrm() override;
 
@@ -46,6 +50,9 @@ class MainFrm final : public QMainWindow, private GameHost {
     void OnTogglePause();
     void OnUndo();
     void OnClockTick();
+    void OnViewHighscores();
+    // The running game's texts for the high-score window's "Your Scores:" line.
+    frmHS::YourScores CurrentScores() const;
 
     // GameHost
     void ShowWonMessage() override;
@@ -54,6 +61,7 @@ class MainFrm final : public QMainWindow, private GameHost {
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
     Game game_;
+    ScoreFile scoreFile_;
 
     QLabel* lblMoves_ = nullptr;
     QLabel* lblTime_ = nullptr;

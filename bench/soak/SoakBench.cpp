@@ -50,7 +50,8 @@ int main(int argc, char* argv[]) {
     const int moves = argc > 1 ? std::stoi(argv[1]) : 10000;
     const int games = argc > 2 ? std::stoi(argv[2]) : 200;
 
-    corvella::MainFrm window;
+    QTemporaryDir folder;  // a win, unlikely as it is, must not touch a real score file
+    corvella::MainFrm window(folder.filePath(QStringLiteral("Corvella.ini")).toStdString());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "soak: the window was not shown\n");

@@ -2,15 +2,20 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "FakeClock.h"
 #include "MainFrm.h"
 #include "SequenceRandom.h"
+#include "frmHS.h"
+#include "frmInputName.h"
 
 using corvella::MainFrm;
 using corvella::testing::FakeClock;
@@ -42,6 +47,8 @@ class MainFrmTest : public QObject {
     void winShowsTheMessageOnceThenFreezes();
     void tilesNeverTakeTheFocus();
     void screenReaderNamesFollowTheBoard();
+    void wonGamePromptsSavesThenShowsTheScores();
+    void viewHighscoresShowsTheRunningGame();
 
   private:
     QWidget* Tile(int index) const;
@@ -52,18 +59,27 @@ class MainFrmTest : public QObject {
     void Press(int index, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    // Wins the starting board; `onMessage` runs while "You won!" is open, then closes it.
-    int Win(const std::function<void(QMessageBox*)>& onMessage = {});
+    // Wins the starting board and answers every window the win opens: "You won!" (after
+    // `onMessage`), the name prompt (typing `name`) and the high-score window. Returns the
+    // windows in the order they opened: "message", "name", "scores".
+    QStringList Win(const std::function<void(QMessageBox*)>& onMessage = {},
+                    const QString& name = QStringLiteral("Ada"));
+    QString ScoreFilePath() const { return folder_.filePath(QStringLiteral("Corvella.ini")); }
     void WaitForTick();
 
     FakeClock* clock_ = nullptr;
+    QTemporaryDir folder_;
     std::unique_ptr<MainFrm> window_;
+    QByteArray fileWhenScoresShown_;
 };
 
 void MainFrmTest::init() {
     auto clock = std::make_unique<FakeClock>();
     clock_ = clock.get();
-    window_ = std::make_unique<MainFrm>(std::move(clock), std::make_unique<SequenceRandom>());
+    QVERIFY(folder_.isValid());
+    QFile::remove(ScoreFilePath());
+    window_ = std::make_unique<MainFrm>(ScoreFilePath().toStdString(), std::move(clock),
+                                        std::make_unique<SequenceRandom>());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
@@ -117,30 +133,45 @@ void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target, key, modifiers);
 }
 
-int MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage) {
-    int messages = 0;
-    std::function<void()> answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, answer);
+QStringList MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage,
+                             const QString& name) {
+    QStringList opened;
+    QPointer<QWidget> last;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last) {
             return;
         }
-        ++messages;
-        if (onMessage) {
-            onMessage(box);
+        last = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            opened << QStringLiteral("message");
+            if (onMessage) {
+                onMessage(box);
+            }
+            box->accept();
+        } else if (qobject_cast<corvella::frmInputName*>(modal)) {
+            opened << QStringLiteral("name");
+            QTest::keyClicks(modal->findChild<QLineEdit*>(), name);
+            QTest::keyClick(modal->findChild<QLineEdit*>(), Qt::Key_Return);
+        } else if (qobject_cast<corvella::frmHS*>(modal)) {
+            opened << QStringLiteral("scores");
+            QFile file(ScoreFilePath());
+            fileWhenScoresShown_ = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            QTest::keyClick(modal, Qt::Key_Return);
         }
-        box->accept();
-    };
-    QTimer::singleShot(0, answer);
+    });
+    answerer.start(10);
     Press(14);
     Press(15);
+    answerer.stop();
     // The offscreen platform does not hand activation back when a modal box closes; a desktop's
     // window manager does.
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) {
-        return -1;
+        opened << QStringLiteral("main window not active");
     }
-    return messages;
+    return opened;
 }
 
 void MainFrmTest::WaitForTick() {
@@ -274,7 +305,7 @@ void MainFrmTest::newGameFromPausedOrWonRuns() {
     WaitForTick();
     if (won) {
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Win(), 1);
+        QCOMPARE(Win().value(0), QStringLiteral("message"));
     } else {
         Key(Qt::Key_F3);
     }
@@ -293,14 +324,14 @@ void MainFrmTest::newGameFromPausedOrWonRuns() {
 void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
     QString gridBehind;
     QString movesBehind;
-    const int messages = Win([&](QMessageBox* box) {
+    const QStringList opened = Win([&](QMessageBox* box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("Game Over"));
         QCOMPARE(box->text(), QStringLiteral("You won!"));
         QCOMPARE(box->buttons().size(), 1);
         gridBehind = Grid();
         movesBehind = Label("lblMoves");
     });
-    QCOMPARE(messages, 1);
+    QCOMPARE(opened.count(QStringLiteral("message")), 1);
     QCOMPARE(gridBehind, kStart);
     QCOMPARE(movesBehind, QStringLiteral("Moves: 2"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -351,6 +382,37 @@ void MainFrmTest::screenReaderNamesFollowTheBoard() {
     QCOMPARE(name(window_->findChild<QLabel*>(QStringLiteral("lblMoves"))),
              QStringLiteral("Moves: 1"));
     QVERIFY(!name(KeyCatcher()).isEmpty());
+}
+
+void MainFrmTest::wonGamePromptsSavesThenShowsTheScores() {
+    clock_->Advance(std::chrono::seconds(75));
+    WaitForTick();
+    const QStringList opened = Win({}, QStringLiteral("  Ada  "));
+    QCOMPARE(opened, (QStringList{"message", "name", "scores"}));
+    // Two moves in 1:15 take first place in both halves; the name is saved trimmed.
+    QByteArray expected =
+        "2\r\n75\r\nAda\r\n250\r\n600\r\nNot me\r\n250\r\n600\r\nNot me\r\n"
+        "2\r\n75\r\nAda\r\n250\r\n600\r\nNot me\r\n250\r\n600\r\nNot me\r\n";
+    QCOMPARE(fileWhenScoresShown_, expected);
+}
+
+void MainFrmTest::viewHighscoresShowsTheRunningGame() {
+    Press(12);
+    clock_->Advance(std::chrono::seconds(42));
+    WaitForTick();
+    QString you;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<corvella::frmHS*>(modal));
+        for (QLabel* label : modal->findChildren<QLabel*>()) {
+            you += label->text() + QLatin1Char('|');
+        }
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    Action("mnuFileViewHS")->trigger();
+    QVERIFY(you.contains(QLatin1String("|Moves: 1|")));
+    QVERIFY(you.contains(QLatin1String("|Time: 0:42|")));
+    QVERIFY(!QFile::exists(ScoreFilePath()));
 }
 
 QTEST_MAIN(MainFrmTest)
