@@ -35,6 +35,7 @@ void Game::NewGame() {
     clockRunning_ = true;
     paused_ = false;
     pauseCaption_ = "&Pause";
+    hintUsed_ = false;
 }
 
 void Game::Tick() {
@@ -145,6 +146,12 @@ bool Game::IsSolved() const {
         }
     }
     return solved;
+}
+
+void Game::MarkHintUsed() {
+    if (HintEnabled()) {
+        hintUsed_ = true;
+    }
 }
 
 void Game::UndoLastMove() {

@@ -44,6 +44,9 @@ class Game {
     void UndoLastMove();
     // True when every cell's caption reads its index + 1, the blank's cell included.
     bool IsSolved() const;
+    // Records that the player was shown a hint in this game; such a game takes no place in the
+    // high scores. Only while a hint may be asked for.
+    void MarkHintUsed();
 
     const std::array<Cell, kCells>& Cells() const { return cells_; }
     int BlankIndex() const { return blankIndex_; }
@@ -56,6 +59,10 @@ class Game {
     bool PauseEnabled() const { return pauseEnabled_; }
     const std::string& PauseCaption() const { return pauseCaption_; }
     bool UndoEnabled() const { return undoEnabled_; }
+    // A hint may be asked for while the game runs: not before the first game, not while paused,
+    // not after a win.
+    bool HintEnabled() const { return clockRunning_; }
+    bool HintUsed() const { return hintUsed_; }
 
   private:
     void SlideTiles(int target, int step);
@@ -79,6 +86,7 @@ class Game {
     bool pauseEnabled_ = true;
     std::string pauseCaption_ = "&Pause";
     bool undoEnabled_ = true;
+    bool hintUsed_ = false;
 };
 
 }  // namespace corvella

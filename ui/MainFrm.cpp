@@ -6,8 +6,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 
 #include "ClockSeededRandom.h"
+#include "HintFinder.h"
 #include "KeyCatcher.h"
 #include "RankFinishedGame.h"
 #include "ScoreDialogs.h"
@@ -52,6 +55,10 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
     timer1_.setInterval(1);
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
+    hintTimer_.setInterval(3000);
+    hintTimer_.setSingleShot(true);
+    connect(&hintTimer_, &QTimer::timeout, this, &MainFrm::DropHint);
+    connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
 
     // The laid-out area is the client area below the menu bar; the window fits around it.
     setFixedSize(sizeHint());
@@ -94,7 +101,8 @@ void MainFrm::BuildControls() {
     frame1_->setPalette(green);
     frame1_->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: white; color: black; border: 1px solid #606060; }"
-        "QPushButton:disabled { color: #707070; }"));
+        "QPushButton:disabled { color: #707070; }"
+        "QPushButton[hint=\"true\"] { background-color: #ffd54a; }"));
 
     const QFont tileFont = GameFont(14.25);
     for (int i = 0; i < Game::kCells; ++i) {
@@ -139,6 +147,16 @@ void MainFrm::BuildMenus() {
     mnuGameUndo_->setObjectName(QStringLiteral("mnuGameUndo"));
     mnuGameUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(mnuGameUndo_, &QAction::triggered, this, &MainFrm::OnUndo);
+    mnuGameHint_ = mnuGame->addAction(tr("&Hint"));
+    mnuGameHint_->setObjectName(QStringLiteral("mnuGameHint"));
+    mnuGameHint_->setShortcut(Qt::Key_F4);
+    const QString hintTip =
+        tr("Shows the best next move. A game in which a hint is used does not "
+           "enter the high scores.");
+    mnuGameHint_->setStatusTip(hintTip);
+    mnuGameHint_->setToolTip(hintTip);
+    mnuGame->setToolTipsVisible(true);
+    connect(mnuGameHint_, &QAction::triggered, this, &MainFrm::OnHint);
 }
 
 void MainFrm::Refresh() {
@@ -157,6 +175,7 @@ void MainFrm::Refresh() {
     mnuGamePause_->setText(QString::fromStdString(game_.PauseCaption()));
     mnuGamePause_->setEnabled(game_.PauseEnabled());
     mnuGameUndo_->setEnabled(game_.UndoEnabled());
+    mnuGameHint_->setEnabled(game_.HintEnabled());
     if (!game_.ClockRunning()) {
         timer_.stop();
     } else if (!timer_.isActive()) {
@@ -168,26 +187,36 @@ void MainFrm::FocusKeyCatcher() {
     text1_->setFocus(Qt::OtherFocusReason);
 }
 
+template <typename Action>
+void MainFrm::Play(Action action) {
+    const int blank = game_.BlankIndex();
+    const std::string moves = game_.MovesText();
+    const bool paused = game_.Paused();
+    action();
+    if (blank != game_.BlankIndex() || moves != game_.MovesText() || paused != game_.Paused()) {
+        DropHint();
+    }
+    Refresh();
+}
+
 void MainFrm::OnTilePressed(int index) {
     FocusKeyCatcher();
-    game_.PressTile(index);
-    Refresh();
+    Play([&] { game_.PressTile(index); });
 }
 
 void MainFrm::OnKeyDown(int keyCode) {
-    game_.KeyDown(keyCode);
-    Refresh();
+    Play([&] { game_.KeyDown(keyCode); });
 }
 
 void MainFrm::OnNewGame() {
+    DropHint();
     game_.NewGame();
     Refresh();
     timer1_.start();
 }
 
 void MainFrm::OnTogglePause() {
-    game_.TogglePause();
-    Refresh();
+    Play([&] { game_.TogglePause(); });
     // Back from a pause the arrow keys work at once.
     if (game_.KeyInputEnabled()) {
         FocusKeyCatcher();
@@ -195,8 +224,44 @@ void MainFrm::OnTogglePause() {
 }
 
 void MainFrm::OnUndo() {
-    game_.UndoLastMove();
-    Refresh();
+    Play([&] { game_.UndoLastMove(); });
+}
+
+void MainFrm::OnHint() {
+    if (game_.HintEnabled() && hintedCell_ < 0) {
+        hintRunner_.Start(game_.Cells(), game_.BlankIndex());
+    }
+}
+
+void MainFrm::OnHintFound(int cell, int movesToGo) {
+    if (!game_.HintEnabled()) {
+        return;
+    }
+    game_.MarkHintUsed();
+    hintedCell_ = cell;
+    TileButton* block = block_[static_cast<std::size_t>(cell)];
+    const QString text = QString::fromStdString(HintText(movesToGo));
+    block->setProperty("hint", true);
+    block->setToolTip(text);
+    block->style()->unpolish(block);
+    block->style()->polish(block);
+    QToolTip::showText(block->mapToGlobal(block->rect().bottomLeft()), text, block);
+    hintTimer_.start();
+}
+
+void MainFrm::DropHint() {
+    hintRunner_.Cancel();
+    hintTimer_.stop();
+    if (hintedCell_ < 0) {
+        return;
+    }
+    TileButton* block = block_[static_cast<std::size_t>(hintedCell_)];
+    hintedCell_ = -1;
+    block->setProperty("hint", false);
+    block->setToolTip(QString());
+    block->style()->unpolish(block);
+    block->style()->polish(block);
+    QToolTip::hideText();
 }
 
 void MainFrm::OnClockTick() {
@@ -205,6 +270,7 @@ void MainFrm::OnClockTick() {
 }
 
 void MainFrm::ShowWonMessage() {
+    DropHint();
     Refresh();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Game Over"), QStringLiteral("You won!"),
                     QMessageBox::Ok, this);
@@ -222,7 +288,8 @@ frmHS::YourScores MainFrm::CurrentScores() const {
 
 void MainFrm::GameFinished() {
     Refresh();
-    RankFinishedGame(scoreFile_, game_.MovesText(), game_.TimeText(), true,
+    // A game won with the help of a hint takes no place: the tables record unaided play.
+    RankFinishedGame(scoreFile_, game_.MovesText(), game_.TimeText(), !game_.HintUsed(),
                      ScoreDialogCalls(this, scoreFile_, [this] { return CurrentScores(); }));
 }
 

@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "GameHost.h"
+#include "HintRunner.h"
 #include "RandomSource.h"
 #include "ScoreFile.h"
 #include "frmHS.h"
@@ -51,6 +52,13 @@ class MainFrm final : public QMainWindow, private GameHost {
     void OnUndo();
     void OnClockTick();
     void OnViewHighscores();
+    void OnHint();
+    void OnHintFound(int cell, int movesToGo);
+    // Stops a hint search and takes a shown hint off the board.
+    void DropHint();
+    // Runs `action` on the game, drops the hint if the board or the pause changed, and refreshes.
+    template <typename Action>
+    void Play(Action action);
     // The running game's texts for the high-score window's "Your Scores:" line.
     frmHS::YourScores CurrentScores() const;
 
@@ -70,11 +78,15 @@ class MainFrm final : public QMainWindow, private GameHost {
     KeyCatcher* text1_ = nullptr;
     QTimer timer_;
     QTimer timer1_;
+    HintRunner hintRunner_;
+    QTimer hintTimer_;
+    int hintedCell_ = -1;
     QAction* mnuFileViewHS_ = nullptr;
     QAction* mnuFileExit_ = nullptr;
     QAction* mnuGameNew_ = nullptr;
     QAction* mnuGamePause_ = nullptr;
     QAction* mnuGameUndo_ = nullptr;
+    QAction* mnuGameHint_ = nullptr;
 };
 
 }  // namespace corvella

@@ -135,6 +135,27 @@ TEST(GameLifecycleTest, WinShowsTheMessageOnceThenFreezesTheGame) {
     EXPECT_EQ(f.game.TimeText(), "Time: 0:00");
 }
 
+TEST(GameLifecycleTest, HintIsOfferedOnlyWhileRunningAndMarksTheGame) {
+    GameFixture f;
+    EXPECT_FALSE(f.game.HintEnabled());
+    f.game.NewGame();
+    EXPECT_TRUE(f.game.HintEnabled());
+    EXPECT_FALSE(f.game.HintUsed());
+    f.game.TogglePause();
+    EXPECT_FALSE(f.game.HintEnabled());
+    f.game.MarkHintUsed();
+    EXPECT_FALSE(f.game.HintUsed());
+    f.game.TogglePause();
+    f.game.MarkHintUsed();
+    EXPECT_TRUE(f.game.HintUsed());
+    f.game.PressTile(14);
+    f.game.PressTile(15);  // the win
+    EXPECT_FALSE(f.game.HintEnabled());
+    EXPECT_TRUE(f.game.HintUsed());
+    f.game.NewGame();
+    EXPECT_FALSE(f.game.HintUsed());
+}
+
 TEST(GameLifecycleTest, UndoNeverRunsTheSolvedTest) {
     GameFixture f;
     f.game.NewGame();

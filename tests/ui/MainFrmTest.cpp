@@ -49,6 +49,11 @@ class MainFrmTest : public QObject {
     void screenReaderNamesFollowTheBoard();
     void wonGamePromptsSavesThenShowsTheScores();
     void viewHighscoresShowsTheRunningGame();
+    void hintHighlightsTheFirstTileOfAShortestSolution_data();
+    void hintHighlightsTheFirstTileOfAShortestSolution();
+    void hintIsOfferedOnlyWhileRunning();
+    void moveDuringTheSearchCancelsTheHint();
+    void hintedGameIsNotRanked();
 
   private:
     QWidget* Tile(int index) const;
@@ -413,6 +418,82 @@ void MainFrmTest::viewHighscoresShowsTheRunningGame() {
     QVERIFY(you.contains(QLatin1String("|Moves: 1|")));
     QVERIFY(you.contains(QLatin1String("|Time: 0:42|")));
     QVERIFY(!QFile::exists(ScoreFilePath()));
+}
+
+void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("tip");
+    // From "_ 13 14 15" in the bottom row, 13 slides back first; three moves in all.
+    QTest::newRow("row") << "p12" << 13 << "Perfect play: 3 moves to go";
+    // From "3 _" at the top right with 4, 8 and 12 pushed down a row: 4 goes up first.
+    QTest::newRow("column") << "p3" << 7 << "Perfect play: 3 moves to go";
+    QTest::newRow("one to go") << "p14" << 15 << "Perfect play: 1 move to go";
+}
+
+void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution() {
+    QFETCH(QString, setup);
+    QFETCH(int, cell);
+    QFETCH(QString, tip);
+    Press(setup.mid(1).toInt());
+    const QString grid = Grid();
+    const QString moves = Label("lblMoves");
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(Tile(cell)->property("hint").toBool());
+    QCOMPARE(Tile(cell)->toolTip(), tip);
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(Tile(i)->property("hint").toBool(), i == cell);
+    }
+    QCOMPARE(Grid(), grid);  // a hint moves nothing and counts nothing
+    QCOMPARE(Label("lblMoves"), moves);
+    QTRY_VERIFY_WITH_TIMEOUT(!Tile(cell)->property("hint").toBool(), 5000);  // gone after 3 s
+    QCOMPARE(Tile(cell)->toolTip(), QString());
+}
+
+void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
+    QVERIFY(Action("mnuGameHint")->isEnabled());
+    QVERIFY(!Action("mnuGameHint")->statusTip().isEmpty());
+    Key(Qt::Key_F3);
+    QVERIFY(!Action("mnuGameHint")->isEnabled());
+    Key(Qt::Key_F3);
+    QVERIFY(Action("mnuGameHint")->isEnabled());
+    Press(12);
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(Tile(13)->property("hint").toBool());
+    Key(Qt::Key_F3);  // a pause takes the hint away with the board
+    QVERIFY(!Tile(13)->property("hint").toBool());
+    Key(Qt::Key_F3);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Win();
+    QVERIFY(!Action("mnuGameHint")->isEnabled());
+}
+
+void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
+    Press(12);
+    Key(Qt::Key_F4);
+    Key(Qt::Key_F4);    // asking again while it thinks adds nothing
+    Key(Qt::Key_Left);  // a move before the answer arrives
+    QTest::qWait(300);
+    for (int i = 0; i < 16; ++i) {
+        QVERIFY(!Tile(i)->property("hint").toBool());
+    }
+    Key(Qt::Key_F4);  // the next request answers for the new board
+    QTRY_VERIFY(Tile(14)->property("hint").toBool());
+    QCOMPARE(Tile(14)->toolTip(), QStringLiteral("Perfect play: 2 moves to go"));
+    Key(Qt::Key_Left);  // a move takes a shown hint away at once
+    QVERIFY(!Tile(14)->property("hint").toBool());
+}
+
+void MainFrmTest::hintedGameIsNotRanked() {
+    Press(14);
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(Tile(15)->property("hint").toBool());
+    QCOMPARE(Win(), (QStringList{"message", "scores"}));
+    QVERIFY(!QFile::exists(ScoreFilePath()));
+    // The next game is unaided again and ranks.
+    Key(Qt::Key_F2);
+    QCOMPARE(Win(), (QStringList{"message", "name", "scores"}));
+    QVERIFY(QFile::exists(ScoreFilePath()));
 }
 
 QTEST_MAIN(MainFrmTest)
