@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "ClockSeededRandom.h"
+#include "GameFont.h"
 #include "HintFinder.h"
 #include "KeyCatcher.h"
 #include "RankFinishedGame.h"
@@ -20,14 +21,6 @@
 namespace corvella {
 
 namespace {
-
-QFont GameFont(qreal pointSize) {
-    QFont font;
-    // Comic Neue is the free stand-in the set-up installs where Comic Sans MS is missing.
-    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
-    font.setPointSizeF(pointSize);
-    return font;
-}
 
 std::unique_ptr<RandomSource> OrDefault(std::unique_ptr<RandomSource> random) {
     return random ? std::move(random) : std::make_unique<ClockSeededRandom>();

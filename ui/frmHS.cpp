@@ -10,6 +10,7 @@
 
 #include "DialogFont.h"
 #include "EntryTimeText.h"
+#include "GameFont.h"
 #include "ScoreDialogs.h"
 #include "Twips.h"
 
@@ -19,15 +20,6 @@ namespace {
 
 const QColor kHeadingColour(192, 64, 0);
 const QColor kBigLineColour(192, 0, 0);
-
-QFont HeadingFont(int pointSize, bool bold) {
-    QFont font;
-    // Comic Neue is the free stand-in the set-up installs where Comic Sans MS is missing.
-    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QString& name,
                   Qt::Alignment alignment = Qt::AlignLeft) {
@@ -40,7 +32,7 @@ QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QStri
 }
 
 void MakeHeading(QLabel* label, int pointSize, bool bold) {
-    label->setFont(HeadingFont(pointSize, bold));
+    label->setFont(GameFont(pointSize, bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kHeadingColour);
     label->setPalette(palette);

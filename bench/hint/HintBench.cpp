@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "ClockSeededRandom.h"
 #include "Game.h"
 #include "HintFinder.h"
+#include "ResidentMemory.h"
 
 namespace {
 
@@ -21,17 +21,6 @@ class NoHost final : public corvella::GameHost {
     void ShowWonMessage() override {}
     void GameFinished() override {}
 };
-
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0.0;
-}
 
 }  // namespace
 
@@ -63,6 +52,6 @@ int main(int argc, char* argv[]) {
     std::printf("first hint in a fresh process: %.1f ms\n", first);
     std::printf("hint time: median %.1f ms, 99th percentile %.1f ms, slowest %.1f ms\n",
                 ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
-    std::printf("resident memory after: %.1f MiB\n", ResidentMiB());
+    std::printf("resident memory after: %.1f MiB\n", corvella::bench::ResidentMiB());
     return 0;
 }

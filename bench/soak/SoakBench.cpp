@@ -11,25 +11,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "MainFrm.h"
+#include "ResidentMemory.h"
 
 namespace {
-
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0.0;
-}
 
 // Cells that share a row or a column with the blank: every one of them is a legal move.
 std::vector<int> InLine(int blank) {
@@ -68,7 +57,7 @@ int main(int argc, char* argv[]) {
 
     std::mt19937 dice(20261215);
     QCoreApplication::processEvents();
-    const double startMiB = ResidentMiB();
+    const double startMiB = corvella::bench::ResidentMiB();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(moves));
     const int movesPerGame = std::max(1, moves / std::max(1, games));
@@ -94,7 +83,7 @@ int main(int argc, char* argv[]) {
         ++gamesPlayed;
     }
     QCoreApplication::processEvents();
-    const double endMiB = ResidentMiB();
+    const double endMiB = corvella::bench::ResidentMiB();
 
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
