@@ -42,7 +42,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y, $WIDTH x $HEIGHT"
 
 shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$1"; }
-differs() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) != 0 ]]; }
+# Compares only the board (the green frame, 209 x 217 pixels at 8, 40 under the menu bar), so the
+# ticking clock cannot pass for a move. The laid-out area under the menu bar is 265 pixels high.
+menu=$((HEIGHT - 265))
+board() { convert "$1" +repage -crop "209x217+8+$((menu + 40))" +repage "$2"; }
+differs() {
+    board "$1" "$work/a.png"
+    board "$2" "$work/b.png"
+    [[ $(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true) != 0 ]]
+}
 
 sleep 0.3
 shot "$work/start.png"
@@ -57,9 +65,8 @@ differs "$work/start.png" "$work/after-key.png" || {
     exit 1
 }
 
-# The blank is now third in the bottom row: press the bottom-left tile. The laid-out area is
-# 265 pixels high under the menu bar; the tile's centre is 40, 224 pixels into it.
-menu=$((HEIGHT - 265))
+# The blank is now third in the bottom row: press the bottom-left tile, whose centre is 40, 224
+# pixels into the laid-out area.
 xdotool mousemove --window "$window" 40 $((menu + 224)) click 1
 sleep 0.3
 shot "$work/after-press.png"
