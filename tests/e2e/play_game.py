@@ -1,0 +1,794 @@
+#!/usr/bin/python3
+"""Plays one whole game of Corvella in a real X window and checks every step.
+
+Started by play-game.sh, which provides the X display, the D-Bus session and the AT-SPI bus.
+The game is driven only with xdotool (keys and mouse clicks) and read only through its
+accessibility tree over AT-SPI, the way a screen reader sees it. To win the random shuffle, the
+board read from the window is handed to the optimal solver and its moves are played back.
+
+    play_game.py GAME_EXECUTABLE SOLVE_EXECUTABLE
+
+The folder of GAME_EXECUTABLE must hold nothing but the game: the score file is expected to
+appear there, written from the default table. The game's output goes to game.log in the folder
+above. Exit status 0 when every check passes; 1, with a message naming the failed check and a
+dump of what the window showed, otherwise.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+from dataclasses import dataclass
+
+import pyatspi
+
+TIMEOUT = 10.0  # seconds to wait for the window to show a change
+START_TIMEOUT = 30.0  # seconds to wait for the game's window after start-up
+POLL = 0.02
+PLAYER = "Ada Lovelace"
+DEFAULT_ENTRY = ("250", "600", "Not me")
+SOLVED = list(range(1, 16)) + [0]
+# The cell an arrow key asks to slide, relative to the blank.
+ARROW_TARGET = {"Left": 1, "Up": 4, "Right": -1, "Down": -4}
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def fail(message):
+    raise CheckFailed(message)
+
+
+def log(message):
+    print(f"e2e: {message}", flush=True)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Calls probe until it returns something other than None, and returns that.
+
+    A probe may raise while the tree changes under it (a window closing); that counts as not yet.
+    After timeout seconds the check fails, naming what was awaited and what was last seen.
+    """
+    deadline = time.monotonic() + timeout
+    last = "nothing"
+    while True:
+        try:
+            result = probe()
+            if result is not None:
+                return result
+            last = "a different state"
+        except CheckFailed as error:
+            last = str(error)
+        except Exception as error:  # AT-SPI errors while objects come and go
+            last = f"{type(error).__name__}: {error}"
+        if time.monotonic() > deadline:
+            fail(f"gave up after {timeout:.0f} s waiting for {what}; last seen: {last}")
+        time.sleep(POLL)
+
+
+def board_text(board):
+    rows = (board[r * 4 : r * 4 + 4] for r in range(4))
+    return " / ".join(" ".join(f"{n or '.':>2}" for n in row) for row in rows)
+
+
+# --- Reading the windows through AT-SPI ------------------------------------------------------
+
+
+def has_state(acc, state):
+    return acc.getState().contains(state)
+
+
+def showing(acc):
+    return has_state(acc, pyatspi.STATE_SHOWING)
+
+
+def enabled(acc):
+    return has_state(acc, pyatspi.STATE_ENABLED)
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def descendants(acc):
+    for child in children(acc):
+        yield child
+        yield from descendants(child)
+
+
+def extents(acc):
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def centre(acc):
+    x, y, width, height = extents(acc)
+    return x + width // 2, y + height // 2
+
+
+def text_of(acc):
+    text = acc.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def find_application(pid):
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.get_process_id() == pid:
+            # Every property is read afresh from the game: nothing here listens to change events
+            # that would keep a cache up to date.
+            app.set_cache_mask(pyatspi.cache.NONE)
+            return app
+    return None
+
+
+def top_window(app, title):
+    """The game's showing top-level window with this title, or None."""
+    for window in children(app):
+        if window.name == title and showing(window):
+            return window
+    return None
+
+
+def describe_tree(acc, depth=0, lines=None):
+    """The accessibility tree below acc, one line per object, for failure reports."""
+    lines = [] if lines is None else lines
+    try:
+        flags = ["showing" if showing(acc) else "hidden"]
+        flags += [] if enabled(acc) else ["disabled"]
+        flags += ["active"] if has_state(acc, pyatspi.STATE_ACTIVE) else []
+        flags += ["focused"] if has_state(acc, pyatspi.STATE_FOCUSED) else []
+        lines.append(f"{'  ' * depth}{acc.getRoleName()} '{acc.name}' {','.join(flags)}")
+        for child in children(acc):
+            describe_tree(child, depth + 1, lines)
+    except Exception as error:
+        lines.append(f"{'  ' * depth}(unreadable: {error})")
+    return lines
+
+
+def seconds_of(time_text):
+    """Seconds of a time text 'Time: m:ss' (the minutes may run past 59)."""
+    match = re.fullmatch(r"Time: (\d+):([0-5]\d)", time_text)
+    if not match:
+        fail(f"the time text '{time_text}' is not 'Time: m:ss'")
+    return int(match.group(1)) * 60 + int(match.group(2))
+
+
+@dataclass
+class MainView:
+    """What the main window shows at one moment."""
+
+    moves_text: str
+    time_text: str
+    names: list  # accessible name of each tile button, cells 0..15 in row order
+    showing: list
+    enabled: list
+    menu: dict  # menu item name -> enabled
+
+    @property
+    def board(self):
+        """The board as numbers, 0 for a button without a number."""
+        return [int(name) if name.isdigit() else 0 for name in self.names]
+
+    def describe(self):
+        return f"'{self.moves_text}', '{self.time_text}', board [{board_text(self.board)}]"
+
+
+MENU_ROLES = (
+    pyatspi.ROLE_MENU_BAR,
+    pyatspi.ROLE_MENU,
+    pyatspi.ROLE_POPUP_MENU,
+    pyatspi.ROLE_SEPARATOR,
+)
+
+
+class MainWindow:
+    """The main window's objects, found once; their names and states are read on each call."""
+
+    def __init__(self, app):
+        self.frame = top_window(app, "Corvella")
+        if self.frame is None:
+            fail("the main window 'Corvella' is not showing")
+        self.moves = self.time = self.tiles = self.key_catcher = None
+        self.menu_items = []
+        for acc in descendants(self.frame):
+            role, name = acc.getRole(), acc.name
+            if role == pyatspi.ROLE_LABEL and name.startswith("Moves"):
+                self.moves = acc
+            elif role == pyatspi.ROLE_LABEL and name.startswith("Time"):
+                self.time = acc
+            elif name == "Tiles" and self.tiles is None:
+                self.tiles = [b for b in children(acc) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+            elif role == pyatspi.ROLE_MENU_ITEM:
+                self.menu_items.append(acc)
+            elif (
+                self.key_catcher is None
+                and role not in MENU_ROLES
+                and role != pyatspi.ROLE_PUSH_BUTTON
+                and has_state(acc, pyatspi.STATE_FOCUSABLE)
+            ):
+                self.key_catcher = acc  # the invisible target of the arrow keys
+        if self.moves is None or self.time is None:
+            fail("the main window has no 'Moves' and 'Time' labels")
+        if self.tiles is None or len(self.tiles) != 16:
+            fail(f"the 'Tiles' frame does not hold 16 buttons: {self.tiles}")
+        if self.key_catcher is None:
+            fail("the main window has nothing that takes the arrow keys")
+
+    def board_and_moves(self):
+        """The quick reading used while waiting for a move."""
+        names = [tile.name for tile in self.tiles]
+        return [int(n) if n.isdigit() else 0 for n in names], self.moves.name
+
+    def read(self):
+        menu = {}
+        for item in self.menu_items:
+            menu[item.name] = enabled(item)
+        return MainView(
+            moves_text=self.moves.name,
+            time_text=self.time.name,
+            names=[tile.name for tile in self.tiles],
+            showing=[showing(tile) for tile in self.tiles],
+            enabled=[enabled(tile) for tile in self.tiles],
+            menu=menu,
+        )
+
+    def tile_centre(self, cell):
+        return centre(self.tiles[cell])
+
+    def menu_item(self, name):
+        return next((item for item in self.menu_items if item.name == name), None)
+
+
+# --- Driving the windows with xdotool ----------------------------------------------------------
+
+
+def xdotool(*args):
+    result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=30)
+    if result.returncode != 0:
+        fail(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def key(name):
+    xdotool("key", name)
+
+
+def click(point):
+    xdotool("mousemove", "--sync", str(point[0]), str(point[1]), "click", "1")
+
+
+# --- The rules of a move, to know what each must do to the board -------------------------------
+
+
+def slid(board, target):
+    """The board after a request to slide the tile at cell target, or None when that is no move."""
+    blank = board.index(0)
+    if not 0 <= target <= 15 or target == blank:
+        return None
+    if target // 4 == blank // 4:
+        step = 1
+    elif target % 4 == blank % 4:
+        step = 4
+    else:
+        return None
+    step = step if target > blank else -step
+    after = list(board)
+    cell = blank
+    while cell != target:
+        after[cell] = after[cell + step]
+        cell += step
+    after[target] = 0
+    return after
+
+
+# --- The game ------------------------------------------------------------------------------------
+
+
+class Game:
+    def __init__(self, executable, solver):
+        self.executable = executable
+        self.solver = solver
+        self.folder = os.path.dirname(executable)
+        self.process = None
+        self.log_file = None
+        self.app = None
+        self.main = None
+        self.window = None  # X window of the main window
+        self.board = None  # what the board must show, following every move by the rules
+        self.last_board = None  # the board before the last move, which undo brings back
+        self.moves = 0  # what the moves text must count
+
+    # Start-up and windows ----------------------------------------------------------------
+
+    def start(self):
+        if os.listdir(self.folder) != [os.path.basename(self.executable)]:
+            held = sorted(os.listdir(self.folder))
+            fail(f"the game's folder must hold only the game; it holds {held}")
+        self.log_file = open(os.path.join(os.path.dirname(self.folder), "game.log"), "w")
+        self.process = subprocess.Popen(
+            [self.executable], cwd=self.folder, stdout=self.log_file, stderr=subprocess.STDOUT
+        )
+        self.app = wait_for(
+            "the game on the accessibility bus",
+            lambda: find_application(self.process.pid),
+            START_TIMEOUT,
+        )
+
+        def laid_out():
+            main = MainWindow(self.app)
+            return main if main.moves.name.startswith("Moves: ") else None
+
+        self.main = wait_for("the main window with its labels and tiles", laid_out, START_TIMEOUT)
+        self.window = self.x_window("Corvella")
+        self.activate(self.window, self.main.frame)
+        return self.main.read()
+
+    def x_window(self, title):
+        """The X window of the game with this title, once it is mapped."""
+
+        def probe():
+            found = subprocess.run(
+                ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                 "--name", f"^{re.escape(title)}$"],
+                capture_output=True, text=True, timeout=30,
+            ).stdout.split()
+            return found[0] if found else None
+
+        return wait_for(f"the X window '{title}'", probe)
+
+    def activate(self, window, acc):
+        """Gives an X window the keyboard focus and waits until the game has made it active.
+
+        Xvfb runs no window manager, so the focus goes only where it is put; keys sent before the
+        game has taken a window as active would go to the one before.
+        """
+        xdotool("windowfocus", "--sync", window)
+        wait_for(
+            f"'{acc.name}' to become the active window",
+            lambda: True if has_state(acc, pyatspi.STATE_ACTIVE) else None,
+        )
+
+    def dialog(self, title, what):
+        return wait_for(f"{what} (a window titled '{title}')", lambda: top_window(self.app, title))
+
+    def wait_closed(self, title, how):
+        wait_for(
+            f"the window '{title}' to close on {how}",
+            lambda: True if top_window(self.app, title) is None else None,
+        )
+
+    def keys_ready(self):
+        """Waits until the arrow keys reach the board: its key target holds the focus."""
+        wait_for(
+            "the keyboard focus on the board",
+            lambda: True if has_state(self.main.key_catcher, pyatspi.STATE_FOCUSED) else None,
+        )
+
+    # Moves ---------------------------------------------------------------------------------
+
+    def expect(self, board, moves):
+        self.board, self.moves = board, moves
+
+    def apply(self, cell):
+        """Follows a request to slide the tile at cell; True when the rules make it a move."""
+        after = slid(self.board, cell)
+        if after is None:
+            return False
+        self.last_board = self.board
+        self.expect(after, self.moves + 1)
+        return True
+
+    def shown(self, what, before=None):
+        """Waits until the window shows the expected board and count, then checks every tile."""
+        expected = (self.board, f"Moves: {self.moves}")
+        try:
+            wait_for(what, lambda: True if self.main.board_and_moves() == expected else None)
+        except CheckFailed:
+            view = self.main.read()
+            was = f" (before it: [{board_text(before[0])}], 'Moves: {before[1]}')" if before else ""
+            fail(
+                f"{what}: expected [{board_text(self.board)}], 'Moves: {self.moves}'{was}; "
+                f"the window shows {view.describe()}"
+            )
+        view = self.main.read()
+        self.check_playing(view, what)
+        return view
+
+    def check_playing(self, view, what):
+        """The expected board and count, with every tile but the blank showing and enabled."""
+        if view.board != self.board or view.moves_text != f"Moves: {self.moves}":
+            fail(
+                f"{what}: expected [{board_text(self.board)}], 'Moves: {self.moves}'; "
+                f"the window shows {view.describe()}"
+            )
+        blank = self.board.index(0)
+        for cell in range(16):
+            if cell == blank:
+                if view.names[cell] or view.showing[cell]:
+                    name = view.names[cell]
+                    fail(f"{what}: the blank (cell {cell}) is showing or named '{name}'")
+            elif not (view.showing[cell] and view.enabled[cell]):
+                fail(f"{what}: tile {view.names[cell]} in cell {cell} is not showing and enabled")
+
+    def press(self, cell):
+        """A click on the tile at cell; returns the state before it."""
+        before = (self.board, self.moves)
+        point = self.main.tile_centre(cell)
+        self.apply(cell)
+        click(point)
+        return before
+
+    def arrow(self, name):
+        """An arrow key on the board; returns the state before it."""
+        before = (self.board, self.moves)
+        self.keys_ready()
+        self.apply(self.board.index(0) + ARROW_TARGET[name])
+        key(name)
+        return before
+
+    def move_by_mouse(self, cell):
+        tile = self.board[cell]
+        before = self.press(cell)
+        if self.moves == before[1]:
+            fail(f"internal: a click on cell {cell} is no move")
+        return self.shown(f"a click on tile {tile} (cell {cell})", before)
+
+    def move_by_key(self, name):
+        before = self.arrow(name)
+        if self.moves == before[1]:
+            fail(f"internal: {name} is no move")
+        return self.shown(f"the {name} arrow key", before)
+
+    def any_arrow(self):
+        """An arrow key that moves a tile now."""
+        for name, offset in ARROW_TARGET.items():
+            if slid(self.board, self.board.index(0) + offset) is not None:
+                return name
+        fail("internal: no arrow key moves a tile")
+
+    # The whole game --------------------------------------------------------------------------
+
+    def play(self):
+        view = self.start()
+        log(f"started: {view.describe()}")
+        self.check_start(view)
+        self.check_moves()
+        self.check_undo()
+        self.check_pause()
+        self.solve()
+        self.check_win()
+        self.check_after_win()
+        self.exit()
+
+    def check_start(self, view):
+        if view.moves_text != "Moves: 0":
+            fail(f"a new game shows '{view.moves_text}', not 'Moves: 0'")
+        seconds_of(view.time_text)  # in the form 'Time: m:ss'
+        if sorted(view.board) != list(range(16)) or view.board[15] != 0:
+            fail(
+                "a new game must show tiles 1 to 15 once each and the blank bottom-right: "
+                f"{view.describe()}"
+            )
+        self.expect(view.board, 0)
+        self.check_playing(view, "a new game")
+        for item in ("New Game", "Pause", "Undo Last Move", "View Highscores", "Exit"):
+            if not view.menu.get(item):
+                fail(f"a new game has no enabled menu item '{item}' (menu items: {view.menu})")
+        if "Resume" in view.menu:
+            fail("a new game offers 'Resume'")
+
+    def check_moves(self):
+        """Moves by key and mouse, single and multi-tile, and requests that are no move."""
+        self.move_by_key("Right")  # blank at 15: the tile left of it moves right
+        self.move_by_mouse(2)  # top of the blank's column: three tiles slide down
+        self.move_by_key("Left")  # the tile right of the blank moves left
+        self.move_by_mouse(0)  # far end of the top row: three tiles slide right
+        # With the blank top-left, cell 5 is in neither its row nor its column, and Right asks
+        # for a tile left of the blank: neither is a move, which the next move's count shows.
+        self.press(5)
+        self.arrow("Right")
+        self.move_by_key("Up")  # the tile below the blank moves up
+        view = self.move_by_mouse(7)  # far end of the blank's row: three tiles slide left
+        log(f"moves by mouse and key: {view.describe()}")
+
+    def check_undo(self):
+        before = (self.board, self.moves)
+        key("ctrl+z")
+        self.expect(self.last_board, self.moves - 1)
+        self.shown("Undo (ctrl+z) after a three-tile slide", before)
+        # Only one move can be undone: a second undo does nothing, which the next move's count
+        # and board show.
+        key("ctrl+z")
+        view = self.move_by_key(self.any_arrow())
+        log(f"undo, a second undo, one more move: {view.describe()}")
+
+    def check_pause(self):
+        before = self.main.read()
+        self.check_playing(before, "before the pause")
+        # A key and a click that would each move a tile, tried while paused.
+        arrow = self.any_arrow()
+        point = self.main.tile_centre(self.board.index(0) + ARROW_TARGET[arrow])
+        key("F3")
+
+        def paused():
+            view = self.main.read()
+            hidden = not any(view.names) and not any(view.showing)
+            return view if hidden and "Resume" in view.menu and "Pause" not in view.menu else None
+
+        try:
+            view = wait_for("the paused board", paused)
+        except CheckFailed:
+            view = self.main.read()
+            fail(
+                "F3 did not pause: expected every tile hidden without a name and the Game menu "
+                f"offering 'Resume'; tile names {view.names}, showing {view.showing}, "
+                f"menu {view.menu}"
+            )
+        if view.moves_text != before.moves_text:
+            fail(f"pausing changed '{before.moves_text}' to '{view.moves_text}'")
+        frozen = view.time_text
+        # While paused the arrow keys and the board do nothing, and the clock stands still.
+        key(arrow)
+        click(point)
+        time.sleep(2.5)
+        view = self.main.read()
+        if view.time_text != frozen:
+            fail(f"the clock ran while paused: '{frozen}' became '{view.time_text}'")
+        if any(view.names) or any(view.showing) or view.moves_text != before.moves_text:
+            fail(f"the paused board changed: {view.describe()}, tiles showing {view.showing}")
+        log(f"paused: every tile hidden and unnamed, clock frozen at '{frozen}', 'Resume' offered")
+
+        key("F3")
+
+        def resumed():
+            view = self.main.read()
+            back = view.board == before.board and view.moves_text == before.moves_text
+            return view if back and "Pause" in view.menu and "Resume" not in view.menu else None
+
+        try:
+            view = wait_for("the board back after the pause", resumed)
+        except CheckFailed:
+            view = self.main.read()
+            fail(
+                f"F3 did not resume: expected the board as before the pause, {before.describe()}, "
+                f"and the menu item 'Pause'; the window shows {view.describe()}, menu {view.menu}"
+            )
+        self.check_playing(view, "after resuming")
+        wait_for(
+            f"the clock to run again after '{frozen}'",
+            lambda: True if self.main.time.name != frozen else None,
+        )
+        log(f"resumed: {view.describe()}")
+
+    # Solving -------------------------------------------------------------------------------
+
+    def solution(self, board):
+        line = " ".join(str(n) for n in board) + "\n"
+        result = subprocess.run(
+            [self.solver], input=line, capture_output=True, text=True, timeout=240
+        )
+        fields = result.stdout.split()
+        if result.returncode != 0 or len(fields) < 3:
+            fail(f"the solver rejected the board [{board_text(board)}]: {result.stderr.strip()}")
+        tiles = [int(tile) for tile in fields[3:]]
+        if len(tiles) != int(fields[0]):
+            fail(f"the solver printed {len(tiles)} tiles for a solution of {fields[0]} moves")
+        return tiles
+
+    def solve(self):
+        view = self.main.read()
+        self.check_playing(view, "before solving")
+        tiles = self.solution(view.board)
+        log(f"solving in {len(tiles)} moves: {' '.join(map(str, tiles))}")
+        for step, tile in enumerate(tiles):
+            cell = self.board.index(tile)
+            # Mouse and keys in turn, so both play a long stretch of the game.
+            if step % 2 == 0:
+                before = self.press(cell)
+                what = f"move {step + 1} of the solution, a click on tile {tile}"
+            else:
+                name = next(n for n, o in ARROW_TARGET.items() if self.board.index(0) + o == cell)
+                before = self.arrow(name)
+                what = f"move {step + 1} of the solution, the {name} key for tile {tile}"
+            if self.moves == before[1]:
+                fail(f"internal: the solver's tile {tile} is no move on [{board_text(before[0])}]")
+            if step < len(tiles) - 1:  # the last move ends the game, checked with the message
+                self.shown(what, before)
+        if self.board != SOLVED:
+            fail(f"internal: the solution leaves [{board_text(self.board)}]")
+
+    # The end of the game -------------------------------------------------------------------
+
+    def check_win(self):
+        """'You won!', the name prompt and the high-score window, each closed by keyboard."""
+        box = self.dialog("Game Over", "the 'You won!' message after the last move")
+        texts = [acc.name for acc in descendants(box)]
+        if "You won!" not in texts or "OK" not in texts:
+            fail(f"the 'Game Over' message shows {texts}, not 'You won!' with an OK button")
+        view = self.main.read()
+        if view.board != SOLVED or view.moves_text != f"Moves: {self.moves}":
+            fail(
+                f"behind 'You won!' the window shows {view.describe()}, not the solved board "
+                f"and 'Moves: {self.moves}'"
+            )
+        log(f"'You won!' over {view.describe()}")
+        self.activate(self.x_window("Game Over"), box)
+        key("Return")
+        self.wait_closed("Game Over", "Return")
+
+        # The clock stopped when the message closed: the time text now holds the game's time.
+        prompt = self.dialog("You Got a Highscore!", "the name prompt")
+        view = self.main.read()
+        self.moves_text, self.time_text = view.moves_text, view.time_text
+        self.seconds = seconds_of(self.time_text)
+        self.by_time = self.seconds < 600  # faster than the default table's 10:00
+        place, earned = ("1rst and 1rst", "moves AND time") if self.by_time else ("1rst", "moves")
+        message = f"You got the {place} place for {earned}! And your name is..."
+        texts = [acc.name for acc in descendants(prompt)]
+        if message not in texts:
+            fail(f"the name prompt does not read '{message}'; it shows {texts}")
+        if "Submit Name" not in texts:
+            fail(f"the name prompt has no 'Submit Name' button: {texts}")
+        entry = next((a for a in descendants(prompt) if a.getRole() == pyatspi.ROLE_TEXT), None)
+        if entry is None:
+            fail(f"the name prompt has no text box: {texts}")
+        initial = text_of(entry)
+        text = entry.queryText()
+        selection = tuple(text.getSelection(0)) if text.getNSelections() == 1 else None
+        if initial != "Made by: Vessimo" or selection != (0, len(initial)):
+            fail(
+                "the name box should hold 'Made by: Vessimo', all selected; it holds "
+                f"'{initial}', selected {selection}"
+            )
+        log(f"name prompt: '{message}'")
+        self.activate(self.x_window("You Got a Highscore!"), prompt)
+        wait_for(
+            "the focus in the name box",
+            lambda: True if has_state(entry, pyatspi.STATE_FOCUSED) else None,
+        )
+        xdotool("type", "--delay", "30", PLAYER)
+        wait_for(
+            f"the name box to read '{PLAYER}'",
+            lambda: True if text_of(entry) == PLAYER else None,
+        )
+        key("Return")
+        self.wait_closed("You Got a Highscore!", "Return")
+
+        scores = self.dialog("Corvella High Scores", "the high-score window after the name")
+        self.check_scores(scores)
+        self.activate(self.x_window("Corvella High Scores"), scores)
+        key("Return")
+        self.wait_closed("Corvella High Scores", "Return")
+
+    def check_scores(self, window):
+        """'Your Scores:' with this game, and both tables read top to bottom by position."""
+        labels = [
+            (extents(a), a.name)
+            for a in descendants(window)
+            if a.getRole() == pyatspi.ROLE_LABEL
+        ]
+        names = [name for _, name in labels]
+        yours = [n for n in names if n.startswith(("Moves:", "Time:"))]
+        if yours != [self.moves_text, self.time_text]:
+            fail(
+                f"'Your Scores:' should show '{self.moves_text}' and '{self.time_text}'; "
+                f"the window shows {names}"
+            )
+        moves = str(self.moves)
+        entry_time = f"{self.seconds // 60}:{self.seconds % 60:02d}"
+        heading = next((box for box, name in labels if name == "Highscores for Moves"), None)
+        if heading is None:
+            fail(f"the high-score window has no 'Highscores for Moves' heading: {names}")
+        x, _, width, _ = extents(window)
+        middle = x + width // 2
+        skip = {"First Place:", "Second Place:", "Third Place:"}
+        skip |= {"Highscores for Moves", "Highscores for Time"}
+        below = sorted(
+            (box[1], box[0], name)
+            for box, name in labels
+            if box[1] > heading[1] and name not in skip
+        )
+        left = [name for _, x, name in below if x < middle]
+        right = [name for _, x, name in below if x >= middle]
+        default_left, default_right = ["250", "10:00", "Not me"], ["10:00", "250", "Not me"]
+        want_left = [moves, entry_time, PLAYER] + default_left * 2
+        first_right = [entry_time, moves, PLAYER] if self.by_time else default_right
+        want_right = first_right + default_right * 2
+        if left != want_left or right != want_right:
+            fail(
+                f"the high-score tables read, top to bottom, {left} for moves and {right} for "
+                f"time; expected {want_left} and {want_right}"
+            )
+        log(f"high scores: {left[:3]} first by moves, {right[:3]} first by time")
+
+    def check_after_win(self):
+        """The won game stays as it ended, and the score file holds it."""
+        self.activate(self.window, self.main.frame)
+        view = self.main.read()
+        texts = (view.moves_text, view.time_text)
+        if view.board != SOLVED or texts != (self.moves_text, self.time_text):
+            fail(
+                f"after the high scores the window shows {view.describe()}, expected the solved "
+                f"board, '{self.moves_text}' and '{self.time_text}'"
+            )
+        if any(view.enabled):
+            fail(f"after a win some tiles are still enabled: {view.enabled}")
+        menu = view.menu
+        if menu.get("Pause") or menu.get("Undo Last Move") or not menu.get("New Game"):
+            fail(f"after a win Pause and Undo must be off and New Game on; menu {view.menu}")
+
+        path = os.path.join(self.folder, "Corvella.ini")
+        if not os.path.exists(path):
+            held = sorted(os.listdir(self.folder))
+            fail(f"no score file beside the game after a placed win; its folder holds {held}")
+        with open(path, "rb") as file:
+            found = file.read()
+        ours = (str(self.moves), str(self.seconds), PLAYER)
+        entries = [ours, DEFAULT_ENTRY, DEFAULT_ENTRY]
+        entries += [ours if self.by_time else DEFAULT_ENTRY, DEFAULT_ENTRY, DEFAULT_ENTRY]
+        expected = b"".join(f"{line}\r\n".encode("ascii") for entry in entries for line in entry)
+        if found != expected:
+            fail(f"the score file differs.\n  expected: {expected!r}\n  found:    {found!r}")
+        log(f"score file: {len(found)} bytes, as expected")
+
+    def exit(self):
+        """File > Exit by its mnemonics ends the game with status 0."""
+        key("alt+f")
+        exit_item = self.main.menu_item("Exit")
+        wait_for("the File menu to open on alt+f", lambda: True if showing(exit_item) else None)
+        key("x")
+        try:
+            status = self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            fail("File > Exit did not end the game")
+        if status != 0:
+            fail(f"the game ended with status {status}")
+        log("File > Exit ended the game with status 0")
+
+    # Clean-up and failure reports ----------------------------------------------------------
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self.log_file is not None:
+            self.log_file.close()
+
+    def report(self):
+        """What the game showed and printed, for a failed check."""
+        if self.app is not None:
+            print("What the game showed over AT-SPI:", file=sys.stderr)
+            print("\n".join(describe_tree(self.app)), file=sys.stderr)
+        if self.log_file is not None:
+            self.log_file.flush()
+            with open(self.log_file.name, encoding="utf-8", errors="replace") as file:
+                output = file.read().strip()
+            if output:
+                print(f"Game output:\n{output}", file=sys.stderr)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    # Stopped from outside, still end the game on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    game = Game(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+    started = time.monotonic()
+    try:
+        game.play()
+    except CheckFailed as error:
+        print(f"e2e: FAILED: {error}", file=sys.stderr)
+        game.report()
+        return 1
+    finally:
+        game.stop()
+    log(f"passed in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
