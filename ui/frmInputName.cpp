@@ -41,6 +41,7 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
 
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName(QStringLiteral("txtName"));
+    txtName_->setAccessibleName(tr("My name is"));
     txtName_->setGeometry(TwipRect(1080, 840, 2535, 285));
     txtName_->setValidator(new NameLengthValidator(kMaxNameCharacters, txtName_));
     txtName_->setText(QStringLiteral("Made by: Vessimo"));
