@@ -205,9 +205,11 @@ TEST_F(ScoreFileOnDiskTest, AFileThatCannotBeOpenedGivesTheDefaultTable) {
     testing::WriteFileBytes(path, CrLfLines(ValidLines()));
     testing::SetFileMode(path, 0);
     const std::optional<std::string> loaded = testing::RunWithPermissionsEnforced(
+        folder.Path(),
         [this] { return file.LoadScores() == ScoreTable::Default() ? "default" : "other"; });
     if (!loaded) {
-        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
+                        "reach the test folder";
     }
     EXPECT_EQ(*loaded, "default");
 }

@@ -88,9 +88,11 @@ TEST_P(FailedSaveTest, ReportsTheFileAndTheReasonAndLeavesTheOldFileWhole) {
     const std::string path = GetParam().prepare(folder);
     const std::string before = ReadFileBytes(path);
     const std::optional<std::string> error = testing::RunWithPermissionsEnforced(
+        folder.Path(),
         [&path] { return ScoreFile(path).SaveScores(ScoreTable::Default()).value_or("<saved>"); });
     if (!error) {
-        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
+                        "reach the test folder";
     }
     const std::string named = "\"" + path + "\": ";
     ASSERT_NE(error->find(named), std::string::npos) << *error;
@@ -122,9 +124,11 @@ TEST_F(ScoreFileWriteTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
     SetFileMode(folder.Path(), 0555);
     const unsigned long inode = testing::FileInode(path);
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(),
         [this] { return file.SaveScores(ScoreTable::Default()).value_or("<saved>"); });
     if (!outcome) {
-        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
+                        "reach the test folder";
     }
     EXPECT_EQ(*outcome, "<saved>");
     EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
@@ -141,9 +145,10 @@ TEST_F(ScoreFileWriteTest, ResetReplacesAFileEvenAReadOnlyOneWithTheDefaultTable
     SetFileMode(path, 0444);
     SetFileMode(folder.Path(), 0777);  // the unprivileged user may delete in the folder
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
-        [this] { return file.ResetScores().value_or("<reset>"); });
+        folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
     if (!outcome) {
-        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
+                        "reach the test folder";
     }
     EXPECT_EQ(*outcome, "<reset>");
     EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
@@ -155,9 +160,10 @@ TEST_F(ScoreFileWriteTest, AResetThatCannotDeleteReportsItAndKeepsTheFile) {
     WriteFileBytes(path, before);
     SetFileMode(folder.Path(), 0555);
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
-        [this] { return file.ResetScores().value_or("<reset>"); });
+        folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
     if (!outcome) {
-        GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
+                        "reach the test folder";
     }
     EXPECT_NE(outcome->find("\"" + path + "\": "), std::string::npos) << *outcome;
     EXPECT_EQ(ReadFileBytes(path), before);

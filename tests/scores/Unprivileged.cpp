@@ -10,9 +10,11 @@ namespace {
 
 constexpr int kCannotDrop = 3;
 
-[[noreturn]] void RunChild(int out, const std::function<std::string()>& work) {
+[[noreturn]] void RunChild(int out, const std::string& folder,
+                           const std::function<std::string()>& work) {
     constexpr uid_t kNobody = 65534;
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 ||
+        access(folder.c_str(), X_OK) != 0) {
         _exit(kCannotDrop);
     }
     const std::string result = work();
@@ -29,7 +31,8 @@ constexpr int kCannotDrop = 3;
 
 }  // namespace
 
-std::optional<std::string> RunWithPermissionsEnforced(const std::function<std::string()>& work) {
+std::optional<std::string> RunWithPermissionsEnforced(const std::string& folder,
+                                                      const std::function<std::string()>& work) {
     if (geteuid() != 0) {
         return work();
     }
@@ -40,7 +43,7 @@ std::optional<std::string> RunWithPermissionsEnforced(const std::function<std::s
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        RunChild(fds[1], work);
+        RunChild(fds[1], folder, work);
     }
     close(fds[1]);
     std::string result;
