@@ -234,12 +234,17 @@ void MainFrm::OnHintFound(int cell, int movesToGo) {
     hintedCell_ = cell;
     TileButton* block = block_[static_cast<std::size_t>(cell)];
     const QString text = QString::fromStdString(HintText(movesToGo));
-    block->setProperty("hint", true);
-    block->setToolTip(text);
-    block->style()->unpolish(block);
-    block->style()->polish(block);
+    MarkTile(block, text);
     QToolTip::showText(block->mapToGlobal(block->rect().bottomLeft()), text, block);
     hintTimer_.start();
+}
+
+void MainFrm::MarkTile(TileButton* block, const QString& hint) {
+    block->setProperty("hint", !hint.isEmpty());
+    block->setToolTip(hint);
+    // The highlight comes from a style sheet rule on the property, so the style must look again.
+    block->style()->unpolish(block);
+    block->style()->polish(block);
 }
 
 void MainFrm::DropHint() {
@@ -248,12 +253,8 @@ void MainFrm::DropHint() {
     if (hintedCell_ < 0) {
         return;
     }
-    TileButton* block = block_[static_cast<std::size_t>(hintedCell_)];
+    MarkTile(block_[static_cast<std::size_t>(hintedCell_)], QString());
     hintedCell_ = -1;
-    block->setProperty("hint", false);
-    block->setToolTip(QString());
-    block->style()->unpolish(block);
-    block->style()->polish(block);
     QToolTip::hideText();
 }
 

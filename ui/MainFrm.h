@@ -56,6 +56,8 @@ class MainFrm final : public QMainWindow, private GameHost {
     void OnHintFound(int cell, int movesToGo);
     // Stops a hint search and takes a shown hint off the board.
     void DropHint();
+    // Highlights `block` with the tooltip `hint`, or takes both away when `hint` is empty.
+    static void MarkTile(TileButton* block, const QString& hint);
     // Runs `action` on the game, drops the hint if the board or the pause changed, and refreshes.
     template <typename Action>
     void Play(Action action);
