@@ -7,6 +7,7 @@
 
 #include "PatternIndex.h"
 #include "PatternPartition.h"
+#include "PatternTableFile.h"
 
 namespace corvella::solver {
 namespace {
@@ -122,6 +123,18 @@ std::vector<std::uint8_t> PatternDatabaseBuilder::Build(std::span<const std::uin
         throw std::logic_error("pattern table left placements unreached");
     }
     return distance;
+}
+
+std::vector<std::uint8_t> PatternDatabaseBuilder::BuildTableFile() {
+    std::array<std::vector<std::uint8_t>, PatternPartition::kPatterns> built;
+    PatternTableFile::Tables tables;
+    for (std::size_t group = 0; group < PatternPartition::kPatterns; ++group) {
+        const auto& tiles = PatternPartition::kTiles[group];
+        const auto size = static_cast<std::size_t>(PatternPartition::kSizes[group]);
+        built[group] = Build({tiles.data(), size});
+        tables[group] = built[group];
+    }
+    return PatternTableFile::Write(tables);
 }
 
 }  // namespace corvella::solver

@@ -21,15 +21,7 @@ PatternTables::PatternTables() {
             throw std::logic_error("the linked-in pattern tables do not match this solver");
         }
     } else {
-        std::array<std::vector<std::uint8_t>, PatternPartition::kPatterns> tables;
-        PatternTableFile::Tables views;
-        for (std::size_t group = 0; group < PatternPartition::kPatterns; ++group) {
-            const auto& tiles = PatternPartition::kTiles[group];
-            const auto size = static_cast<std::size_t>(PatternPartition::kSizes[group]);
-            tables[group] = PatternDatabaseBuilder::Build({tiles.data(), size});
-            views[group] = tables[group];
-        }
-        built_ = PatternTableFile::Write(views);
+        built_ = PatternDatabaseBuilder::BuildTableFile();
         found = PatternTableFile::Read(built_);
     }
     for (std::size_t group = 0; group < PatternPartition::kPatterns; ++group) {

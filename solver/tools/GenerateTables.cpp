@@ -1,21 +1,15 @@
 // Writes the solver's pattern tables to the file named on the command line; run by the build.
 // Usage: corvella_table_generator OUTPUT
 
-#include <array>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <span>
 #include <vector>
 
 #include "PatternDatabaseBuilder.h"
-#include "PatternPartition.h"
-#include "PatternTableFile.h"
 
 using corvella::solver::PatternDatabaseBuilder;
-using corvella::solver::PatternPartition;
-using corvella::solver::PatternTableFile;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -23,15 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::array<std::vector<std::uint8_t>, PatternPartition::kPatterns> built;
-        PatternTableFile::Tables tables;
-        for (std::size_t group = 0; group < PatternPartition::kPatterns; ++group) {
-            const auto& tiles = PatternPartition::kTiles[group];
-            const auto size = static_cast<std::size_t>(PatternPartition::kSizes[group]);
-            built[group] = PatternDatabaseBuilder::Build({tiles.data(), size});
-            tables[group] = built[group];
-        }
-        const std::vector<std::uint8_t> bytes = PatternTableFile::Write(tables);
+        const std::vector<std::uint8_t> bytes = PatternDatabaseBuilder::BuildTableFile();
         // Write beside the target and rename, so an interrupted build never leaves a short file.
         const std::filesystem::path target = argv[1];
         std::filesystem::path partial = target;
