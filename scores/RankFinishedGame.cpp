@@ -10,6 +10,9 @@ namespace corvella {
 
 void RankFinishedGame(const ScoreFile& file, std::string_view movesText, std::string_view timeText,
                       bool mayRank, const RankingCalls& calls) {
+    if (!mayRank) {
+        calls.reportNotRanked();
+    }
     ScoreTable table = file.LoadScores();
     if (mayRank) {
         const ScoreTable old = table;

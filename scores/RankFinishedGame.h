@@ -18,12 +18,14 @@ struct RankingCalls {
     std::function<void(const ScoreTable& table)> showScores;
     // Tells the player a save failed; `message` names the file and the reason.
     std::function<void(const std::string& message)> reportError;
+    // Tells the player this game took no place because it may not rank (a hint was used).
+    std::function<void()> reportNotRanked;
 };
 
 // The end of a won game: loads the table, inserts the game read back from the moves and time
 // texts, and when it took a place asks once for a name, writes it into the places taken and
 // saves (reporting a failed save). Always ends by showing the table in memory. With `mayRank`
-// false the game takes no place: load and show only.
+// false the game takes no place: the player is told so, then the table is loaded and shown.
 void RankFinishedGame(const ScoreFile& file, std::string_view movesText, std::string_view timeText,
                       bool mayRank, const RankingCalls& calls);
 

@@ -27,6 +27,13 @@ RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
             window.ShowScores(table);
         },
         [parent](const std::string& message) { ShowScoreFileError(parent, message); },
+        [parent] {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Corvella"),
+                            QObject::tr("This game was not ranked in the high scores, because a "
+                                        "hint was used."),
+                            QMessageBox::Ok, parent);
+            box.exec();
+        },
     };
 }
 

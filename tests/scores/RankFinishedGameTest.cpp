@@ -46,6 +46,7 @@ struct FakeWindows {
                 calls.push_back("error");
                 errors.push_back(message);
             },
+            [this] { calls.push_back("not ranked"); },
         };
     }
 };
@@ -123,9 +124,9 @@ TEST_F(RankFinishedGameTest, MovesBeyond32767AreHeldAt32767) {
     EXPECT_EQ(file.LoadScores().Entry(1), kDefault);
 }
 
-TEST_F(RankFinishedGameTest, AGameThatMayNotRankOnlyShowsTheTable) {
+TEST_F(RankFinishedGameTest, AGameThatMayNotRankSaysSoThenOnlyShowsTheTable) {
     Rank("Moves: 10", "Time: 0:05", false);
-    EXPECT_EQ(windows.calls, std::vector<std::string>{"show"});
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"not ranked", "show"}));
     EXPECT_EQ(windows.shown, std::vector<ScoreTable>{ScoreTable::Default()});
     EXPECT_FALSE(FileExists(path));
 }

@@ -488,7 +488,12 @@ void MainFrmTest::hintedGameIsNotRanked() {
     Press(14);
     Key(Qt::Key_F4);
     QTRY_VERIFY(Tile(15)->property("hint").toBool());
-    QCOMPARE(Win(), (QStringList{"message", "scores"}));
+    QStringList messages;
+    QCOMPARE(Win([&messages](QMessageBox* box) { messages << box->text(); }),
+             (QStringList{"message", "message", "scores"}));
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0], QStringLiteral("You won!"));
+    QVERIFY2(messages[1].contains(QStringLiteral("hint")), qPrintable(messages[1]));
     QVERIFY(!QFile::exists(ScoreFilePath()));
     // The next game is unaided again and ranks.
     Key(Qt::Key_F2);
