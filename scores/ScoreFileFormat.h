@@ -9,15 +9,19 @@ class QIODevice;
 
 namespace corvella {
 
-// The longest line the score file may hold, line end excluded, as bytes and (for names) as UTF-8
-// text. A longer line makes the file unreadable, so loading stays bounded whatever the file holds.
+// The longest line the score file holds, line end excluded, as bytes and (for names) as UTF-8
+// text. A longer name line is cut to it; a longer number line is not a number.
 inline constexpr std::size_t kMaxScoreLineBytes = 4096;
+// The most the reader takes from a file: past it, the file holds no table. Only a file of huge
+// hand-edited name lines comes near it; loading stays bounded whatever the file holds.
+inline constexpr std::size_t kMaxScoreFileBytes = 16u << 20;
 
 // The table held by the 18 lines `device` reads from its current position, or the default table
 // when they don't hold one. Per entry: a Moves line, a Time line, a Name line. A line ends at LF,
 // a CR before it dropped; a number line is an optionally signed decimal integer in the signed
 // 16-bit range with only space characters around it; a name line is kept exactly (read as
-// Windows-1252 when it is not UTF-8). Reads at most 18 lines and nothing after them.
+// Windows-1252 when it is not UTF-8), cut to kMaxScoreLineBytes when longer. Reads at most 18
+// lines and nothing after them.
 ScoreTable ReadScoreTable(QIODevice& device);
 
 // The 18 lines of the score file for `table`, each ending in CR LF: Moves and Time in plain

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "FileBytes.h"
 #include "ScoreFile.h"
 #include "ScoreFileFormat.h"
 #include "ScoreTables.h"
 #include "TempFolder.h"
-#include "Unprivileged.h"
 
 namespace corvella {
 namespace {
@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "57",
                        std::nullopt}));
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 // A name line put in place of entry 1's Name (the 3rd line).
 struct NameLineCase {
     std::string line;
@@ -131,14 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NameLineCase{"\xed\xa0\x80", "\u00ed\u00a0\u20ac"},  // no UTF-8 surrogates
                       NameLineCase{std::string(kMaxScoreLineBytes, 'a'),
                                    std::string(kMaxScoreLineBytes, 'a')},
-                      NameLineCase{std::string(kMaxScoreLineBytes + 1, 'a'), std::nullopt},
+                      // Longer lines are cut to the limit, never inside a character.
+                      NameLineCase{std::string(kMaxScoreLineBytes + 1, 'a'),
+                                   std::string(kMaxScoreLineBytes, 'a')},
+                      NameLineCase{std::string(kMaxScoreLineBytes - 1, 'a') + "\xc3\xa9"
+                                                                              "b",
+                                   std::string(kMaxScoreLineBytes - 1, 'a')},
                       // Within the line limit as bytes, past it once read as Windows-1252.
-                      NameLineCase{std::string(kMaxScoreLineBytes / 2 + 1, '\xe9'), std::nullopt}));
+                      NameLineCase{std::string(kMaxScoreLineBytes / 2 + 1, '\xe9'),
+                                   Repeated("\u00e9", kMaxScoreLineBytes / 2)}));
 
-// A device that never ends: `pattern` over and over, unbuffered, counting what was taken.
+// A device that never ends: `start`, then `pattern` over and over, unbuffered, counting what was
+// taken.
 class EndlessDevice : public QIODevice {
   public:
-    explicit EndlessDevice(std::string pattern) : pattern_(std::move(pattern)) {
+    explicit EndlessDevice(std::string pattern) : EndlessDevice("", std::move(pattern)) {}
+    EndlessDevice(const std::string& start, std::string pattern)
+        : start_(start), pattern_(std::move(pattern)) {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
@@ -147,13 +164,16 @@ class EndlessDevice : public QIODevice {
   protected:
     qint64 readData(char* data, qint64 maxSize) override {
         for (qint64 i = 0; i < maxSize; ++i, ++taken_) {
-            data[i] = pattern_[static_cast<std::size_t>(taken_) % pattern_.size()];
+            const auto at = static_cast<std::size_t>(taken_);
+            data[i] =
+                at < start_.size() ? start_[at] : pattern_[(at - start_.size()) % pattern_.size()];
         }
         return maxSize;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
   private:
+    std::string start_;
     std::string pattern_;
     qint64 taken_ = 0;
 };
@@ -166,10 +186,28 @@ TEST(ScoreFileReadTest, ReadsEighteenLinesAndNotOneByteMore) {
     EXPECT_EQ(device.taken(), 36);
 }
 
-TEST(ScoreFileReadTest, StopsAtTheLineLimitWhenALineNeverEnds) {
+TEST(ScoreFileReadTest, StopsAtTheLineLimitWhenANumberLineNeverEnds) {
     EndlessDevice device("1");
     EXPECT_EQ(ReadScoreTable(device), ScoreTable::Default());
     EXPECT_LE(device.taken(), static_cast<qint64>(kMaxScoreLineBytes + 3));
+}
+
+TEST(ScoreFileReadTest, StopsAtTheReadLimitWhenANameLineNeverEnds) {
+    EndlessDevice device("12\n34\n", "x");
+    EXPECT_EQ(ReadScoreTable(device), ScoreTable::Default());
+    EXPECT_LE(device.taken(), static_cast<qint64>(kMaxScoreFileBytes + (64 << 10)));
+}
+
+TEST(ScoreFileReadTest, AnOverlongNameCostsNoEntryItsPlace) {
+    // A hand-edited name of 5,000 characters on line 6, entry 2's name.
+    std::vector<std::string> lines = ValidLines();
+    lines[5] = std::string(5000, 'B');
+    EXPECT_EQ(ReadBytes(CrLfLines(lines)),
+              ValidTableWith(2, {57, 96, std::string(kMaxScoreLineBytes, 'B')}));
+    // A number line that long is still no number.
+    lines = ValidLines();
+    lines[4] = std::string(5000, '9');
+    EXPECT_EQ(ReadBytes(CrLfLines(lines)), ScoreTable::Default());
 }
 
 class ScoreFileOnDiskTest : public ::testing::Test {
@@ -208,8 +246,7 @@ TEST_F(ScoreFileOnDiskTest, AFileThatCannotBeOpenedGivesTheDefaultTable) {
         folder.Path(),
         [this] { return file.LoadScores() == ScoreTable::Default() ? "default" : "other"; });
     if (!loaded) {
-        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
-                        "reach the test folder";
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
     EXPECT_EQ(*loaded, "default");
 }
