@@ -1,4 +1,4 @@
-#include "Unprivileged.h"
+#include "ChildProcess.h"
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -8,14 +8,13 @@ namespace corvella::testing {
 
 namespace {
 
-constexpr int kCannotDrop = 3;
+constexpr int kSkipped = 3;
 
-[[noreturn]] void RunChild(int out, const std::string& folder,
-                           const std::function<std::string()>& work) {
-    constexpr uid_t kNobody = 65534;
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 ||
-        access(folder.c_str(), X_OK) != 0) {
-        _exit(kCannotDrop);
+[[noreturn]] void RunChild(int out, const std::function<bool()>& setup,
+                           const std::function<std::string()>& work, unsigned deadlineSeconds) {
+    alarm(deadlineSeconds);
+    if (setup && !setup()) {
+        _exit(kSkipped);
     }
     const std::string result = work();
     std::size_t done = 0;
@@ -31,11 +30,9 @@ constexpr int kCannotDrop = 3;
 
 }  // namespace
 
-std::optional<std::string> RunWithPermissionsEnforced(const std::string& folder,
-                                                      const std::function<std::string()>& work) {
-    if (geteuid() != 0) {
-        return work();
-    }
+std::optional<std::string> RunInChild(const std::function<bool()>& setup,
+                                      const std::function<std::string()>& work,
+                                      unsigned deadlineSeconds) {
     int fds[2];
     if (pipe(fds) != 0) {
         return "<child failed>";
@@ -43,7 +40,7 @@ std::optional<std::string> RunWithPermissionsEnforced(const std::string& folder,
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        RunChild(fds[1], folder, work);
+        RunChild(fds[1], setup, work, deadlineSeconds);
     }
     close(fds[1]);
     std::string result;
@@ -57,10 +54,24 @@ std::optional<std::string> RunWithPermissionsEnforced(const std::string& folder,
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
         return "<child failed>";
     }
-    if (WEXITSTATUS(status) == kCannotDrop) {
+    if (WEXITSTATUS(status) == kSkipped) {
         return std::nullopt;
     }
     return WEXITSTATUS(status) == 0 ? std::optional<std::string>(result) : "<child failed>";
+}
+
+bool BecomeNobody(const std::string& folder) {
+    constexpr uid_t kNobody = 65534;
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0 &&
+           access(folder.c_str(), X_OK) == 0;
+}
+
+std::optional<std::string> RunWithPermissionsEnforced(const std::string& folder,
+                                                      const std::function<std::string()>& work) {
+    if (geteuid() != 0) {
+        return work();
+    }
+    return RunInChild([&folder] { return BecomeNobody(folder); }, work);
 }
 
 }  // namespace corvella::testing

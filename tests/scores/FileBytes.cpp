@@ -36,11 +36,15 @@ void SetFileMode(const std::string& path, unsigned mode) {
 }
 
 unsigned long FileInode(const std::string& path) {
+    return FileStatus(path).st_ino;
+}
+
+struct stat FileStatus(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         throw std::runtime_error("cannot stat " + path);
     }
-    return info.st_ino;
+    return info;
 }
 
 }  // namespace corvella::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,7 @@ unsigned FileMode(const std::string& path);
 void SetFileMode(const std::string& path, unsigned mode);
 // The inode of the file at `path`: it stays the same when a file is written in place.
 unsigned long FileInode(const std::string& path);
+// Everything stat tells of the file at `path` (links followed).
+struct stat FileStatus(const std::string& path);
 
 }  // namespace corvella::testing

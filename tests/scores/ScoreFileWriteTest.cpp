@@ -1,25 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ChildProcess.h"
 #include "FileBytes.h"
 #include "ScoreFile.h"
 #include "ScoreTables.h"
 #include "TempFolder.h"
-#include "Unprivileged.h"
 
 namespace corvella {
 namespace {
 
 using testing::CrLfLines;
+using testing::DefaultLines;
 using testing::FileExists;
 using testing::ReadFileBytes;
 using testing::SetFileMode;
 using testing::TableOf;
 using testing::ValidLines;
+using testing::ValidTable;
 using testing::WriteFileBytes;
 
 class ScoreFileWriteTest : public ::testing::Test {
@@ -46,7 +52,7 @@ TEST_F(ScoreFileWriteTest, WritesEighteenCrLfLinesWithNamesTrimmedOfSpacesOnly) 
               "7\r\n8\r\na b\r\n");
 }
 
-TEST_F(ScoreFileWriteTest, TheDefaultTableIsTheDocumentedFile) {
+TEST_F(ScoreFileWriteTest, TheDefaultTableIsSixTimesTheFreshEntry) {
     ASSERT_EQ(file.SaveScores(ScoreTable::Default()), std::nullopt);
     std::string expected;
     for (int i = 0; i < 6; ++i) {
@@ -91,8 +97,7 @@ TEST_P(FailedSaveTest, ReportsTheFileAndTheReasonAndLeavesTheOldFileWhole) {
         folder.Path(),
         [&path] { return ScoreFile(path).SaveScores(ScoreTable::Default()).value_or("<saved>"); });
     if (!error) {
-        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
-                        "reach the test folder";
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
     const std::string named = "\"" + path + "\": ";
     ASSERT_NE(error->find(named), std::string::npos) << *error;
@@ -127,8 +132,7 @@ TEST_F(ScoreFileWriteTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
         folder.Path(),
         [this] { return file.SaveScores(ScoreTable::Default()).value_or("<saved>"); });
     if (!outcome) {
-        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
-                        "reach the test folder";
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
     EXPECT_EQ(*outcome, "<saved>");
     EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
@@ -147,12 +151,81 @@ TEST_F(ScoreFileWriteTest, ResetReplacesAFileEvenAReadOnlyOneWithTheDefaultTable
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
         folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
     if (!outcome) {
-        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
-                        "reach the test folder";
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
     EXPECT_EQ(*outcome, "<reset>");
     EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
     EXPECT_EQ(ReadFileBytes(path).size(), 6 * std::string("250\r\n600\r\nNot me\r\n").size());
+    EXPECT_EQ(testing::FileMode(path), 0444u);
+}
+
+TEST_F(ScoreFileWriteTest, ResetKeepsTheModeAndOwnerOfASharedFile) {
+    WriteFileBytes(path, CrLfLines(ValidLines()));
+    SetFileMode(path, 0666);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);  // another player's file
+    }
+    const struct stat before = testing::FileStatus(path);
+    ASSERT_EQ(file.ResetScores(), std::nullopt);
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    const struct stat after = testing::FileStatus(path);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+}
+
+TEST_F(ScoreFileWriteTest, ResetInAFolderThatForbidsDeletingWritesTheWritableFileInPlace) {
+    WriteFileBytes(path, CrLfLines(ValidLines()));
+    SetFileMode(path, 0666);
+    SetFileMode(folder.Path(), 0555);
+    const unsigned long inode = testing::FileInode(path);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "<reset>");
+    EXPECT_EQ(ReadFileBytes(path), CrLfLines(DefaultLines()));
+    EXPECT_EQ(testing::FileMode(path), 0666u);
+    EXPECT_EQ(testing::FileInode(path), inode);
+}
+
+TEST_F(ScoreFileWriteTest, AnInPlaceSaveOverALongerFileCutsItToTheNewTable) {
+    // Old lines longer than the new ones: the new bytes go over them, then the file is cut.
+    std::vector<std::string> lines = ValidLines();
+    lines[2] = std::string(300, 'A');
+    WriteFileBytes(path, CrLfLines(lines) + "and lines more\r\n");
+    SetFileMode(path, 0666);
+    SetFileMode(folder.Path(), 0555);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [this] { return file.SaveScores(ValidTable()).value_or("<saved>"); });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "<saved>");
+    EXPECT_EQ(ReadFileBytes(path), CrLfLines(ValidLines()));
+}
+
+TEST_F(ScoreFileWriteTest, ASaveCutShortBeforeItsRenameLeavesNothingThatPilesUp) {
+    WriteFileBytes(path, CrLfLines(ValidLines()));
+    WriteFileBytes(path + ".new", "half a ta");  // what a save killed before its rename leaves
+    ASSERT_EQ(file.SaveScores(ScoreTable::Default()), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(path), CrLfLines(DefaultLines()));
+    const auto entries = std::filesystem::directory_iterator(folder.Path());
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+}
+
+TEST_F(ScoreFileWriteTest, SavesAndLoadsInAFolderWhoseNameIsNotUtf8) {
+    const std::string odd = folder.Path(
+        "bad\xff"
+        "dir");
+    ASSERT_TRUE(std::filesystem::create_directory(odd));
+    const ScoreFile there(odd + "/Corvella.ini");
+    ASSERT_EQ(there.SaveScores(ValidTable()), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(odd + "/Corvella.ini"), CrLfLines(ValidLines()));
+    EXPECT_EQ(there.LoadScores(), ValidTable());
+    ASSERT_EQ(there.ResetScores(), std::nullopt);
+    EXPECT_EQ(there.LoadScores(), ScoreTable::Default());
 }
 
 TEST_F(ScoreFileWriteTest, AResetThatCannotDeleteReportsItAndKeepsTheFile) {
@@ -162,8 +235,7 @@ TEST_F(ScoreFileWriteTest, AResetThatCannotDeleteReportsItAndKeepsTheFile) {
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
         folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
     if (!outcome) {
-        GTEST_SKIP() << "running as root, and the user nobody cannot be switched to or cannot "
-                        "reach the test folder";
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
     EXPECT_NE(outcome->find("\"" + path + "\": "), std::string::npos) << *outcome;
     EXPECT_EQ(ReadFileBytes(path), before);

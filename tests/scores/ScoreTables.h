@@ -51,6 +51,15 @@ inline ScoreTable ValidTable() {
                     {100, 99, "Flo"}});
 }
 
+// The 18 lines of the default table.
+inline std::vector<std::string> DefaultLines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 6; ++i) {
+        lines.insert(lines.end(), {"250", "600", "Not me"});
+    }
+    return lines;
+}
+
 // `lines` each followed by CR LF.
 inline std::string CrLfLines(const std::vector<std::string>& lines) {
     std::string bytes;

@@ -1,0 +1,318 @@
+// The score file under faults: a full file system, things in the file's place that are not a
+// regular file, symbolic links, and several copies of the game sharing the file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sched.h>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ChildProcess.h"
+#include "FileBytes.h"
+#include "ScoreFile.h"
+#include "ScoreTables.h"
+#include "TempFolder.h"
+
+namespace corvella {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CrLfLines;
+using testing::DefaultLines;
+using testing::FileExists;
+using testing::ReadFileBytes;
+using testing::SetFileMode;
+using testing::ValidLines;
+using testing::ValidTable;
+using testing::WriteFileBytes;
+
+// The names in `folder`, sorted, one per line.
+std::string Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::string listing;
+    for (const std::string& name : names) {
+        listing += name + "\n";
+    }
+    return listing;
+}
+
+// A table with names so long that the file takes more than a memory page.
+ScoreTable LongNamedTable() {
+    ScoreTable table = ValidTable();
+    for (int i = 1; i <= ScoreTable::kEntries; ++i) {
+        table.Entry(i).Name = std::string(1500, static_cast<char>('a' + i));
+    }
+    return table;
+}
+
+// Where the file system is full, prepared in a fresh folder.
+struct FullCase {
+    const char* name;
+    bool inPlace;  // the folder forbids new files, the file is writable: written in place
+    ScoreTable table;
+};
+
+class FullFileSystemTest : public ::testing::TestWithParam<FullCase> {
+  protected:
+    testing::TempFolder folder;
+};
+
+// Mounts a small file system of its own over `folder` in a private mount namespace, so nothing
+// outside this process sees it. Root only; false where the system does not allow it.
+bool MountSmallFileSystem(const std::string& folder) {
+    return geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+}
+
+// Fills the file system holding `folder` to the last byte.
+void FillUp(const std::string& folder) {
+    FILE* filler = fopen((folder + "/filler").c_str(), "w");
+    const std::string block(512, 'x');
+    while (filler != nullptr && fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+           fflush(filler) == 0) {
+    }
+    std::string byte = "x";
+    while (filler != nullptr && fwrite(byte.data(), 1, 1, filler) == 1 && fflush(filler) == 0) {
+    }
+    if (filler != nullptr) {
+        fclose(filler);
+    }
+}
+
+TEST_P(FullFileSystemTest, ASaveThatFindsNoRoomSaysSoAndLeavesTheOldBytes) {
+    const std::string path = folder.Path("Corvella.ini");
+    const std::string before = CrLfLines(ValidLines());
+    const FullCase& test = GetParam();
+    const std::optional<std::string> outcome = testing::RunInChild(
+        [&] {
+            if (!MountSmallFileSystem(folder.Path())) {
+                return false;
+            }
+            WriteFileBytes(path, before);
+            FillUp(folder.Path());
+            if (!test.inPlace) {
+                return true;
+            }
+            SetFileMode(path, 0666);
+            SetFileMode(folder.Path(), 0555);
+            return testing::BecomeNobody(folder.Path());
+        },
+        [&] {
+            const std::optional<std::string> error = ScoreFile(path).SaveScores(test.table);
+            return error.value_or("<saved>") + "\n" +
+                   (ReadFileBytes(path) == before ? "old" : "changed") + "\n" +
+                   Listing(folder.Path());
+        });
+    if (!outcome) {
+        GTEST_SKIP() << "needs root and a private mount namespace for a small file system";
+    }
+    EXPECT_EQ(*outcome, "Could not save the high scores to \"" + path +
+                            "\": No space left on device\nold\nCorvella.ini\nfiller\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FullFileSystemTest,
+                         ::testing::Values(FullCase{"NewFile", false, ScoreTable::Default()},
+                                           FullCase{"InPlace", true, LongNamedTable()}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Something other than a regular file where the score file should be.
+struct OddFileCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    std::function<bool(const std::string& path)> unchanged;
+};
+
+class OddFileTest : public ::testing::TestWithParam<OddFileCase> {
+  protected:
+    testing::TempFolder folder;
+    std::string path = folder.Path("Corvella.ini");
+};
+
+TEST_P(OddFileTest, LoadsAsTheDefaultTableAndIsNeverWritten) {
+    GetParam().make(path);
+    // In a child with a deadline: a read that blocks on a FIFO would hang the test.
+    const std::optional<std::string> outcome = testing::RunInChild(
+        nullptr,
+        [this] {
+            const ScoreFile file(path);
+            return std::string(file.LoadScores() == ScoreTable::Default() ? "default" : "other") +
+                   "\n" + file.SaveScores(ValidTable()).value_or("<saved>") + "\n" +
+                   file.ResetScores().value_or("<reset>");
+        },
+        10);
+    const std::string notRegular = "\": it is not a regular file";
+    EXPECT_EQ(outcome, "default\nCould not save the high scores to \"" + path + notRegular +
+                           "\nCould not clear the high scores in \"" + path + notRegular);
+    EXPECT_TRUE(GetParam().unchanged(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OddFileTest,
+    ::testing::Values(
+        OddFileCase{"Fifo",
+                    [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); },
+                    [](const std::string& path) { return fs::is_fifo(path); }},
+        OddFileCase{"Folder",
+                    [](const std::string& path) {
+                        fs::create_directory(path);
+                        WriteFileBytes(path + "/inside", "kept");
+                    },
+                    [](const std::string& path) {
+                        return fs::is_directory(path) && ReadFileBytes(path + "/inside") == "kept";
+                    }},
+        OddFileCase{"LinkToADevice",
+                    [](const std::string& path) { fs::create_symlink("/dev/null", path); },
+                    [](const std::string& path) {
+                        return fs::is_symlink(path) && fs::is_character_file(path);
+                    }}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+class ScoreFileLinkTest : public ::testing::Test {
+  protected:
+    testing::TempFolder folder;
+    std::string path = folder.Path("Corvella.ini");
+    std::string target = folder.Path("elsewhere/scores");
+    ScoreFile file{path};
+
+    void SetUp() override { fs::create_directory(folder.Path("elsewhere")); }
+};
+
+TEST_F(ScoreFileLinkTest, SaveAndResetBothWriteTheFileTheLinkPointsAt) {
+    WriteFileBytes(target, CrLfLines(DefaultLines()));
+    SetFileMode(target, 0666);
+    fs::create_symlink("elsewhere/scores", path);  // relative, as an installer would make it
+    ASSERT_EQ(file.SaveScores(ValidTable()), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFileBytes(target), CrLfLines(ValidLines()));
+    EXPECT_EQ(file.LoadScores(), ValidTable());
+
+    ASSERT_EQ(file.ResetScores(), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFileBytes(target), CrLfLines(DefaultLines()));
+    EXPECT_EQ(testing::FileMode(target), 0666u);
+    EXPECT_EQ(Listing(folder.Path("elsewhere")), "scores\n");
+}
+
+TEST_F(ScoreFileLinkTest, ALinkToNothingYetIsWhereTheFirstSaveGoes) {
+    fs::create_symlink(target, path);
+    ASSERT_EQ(file.ResetScores(), std::nullopt);  // no file yet: Clear writes nothing
+    EXPECT_FALSE(FileExists(target));
+    ASSERT_EQ(file.SaveScores(ValidTable()), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFileBytes(target), CrLfLines(ValidLines()));
+}
+
+TEST_F(ScoreFileLinkTest, ALoopOfLinksIsReportedAndLoadsAsTheDefaultTable) {
+    fs::create_symlink(folder.Path("other"), path);
+    fs::create_symlink(path, folder.Path("other"));
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    const std::optional<std::string> error = file.SaveScores(ValidTable());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("\"" + path + "\": "), std::string::npos) << *error;
+}
+
+// Several copies of the game on one score file.
+class SharedScoreFileTest : public ::testing::Test {
+  protected:
+    testing::TempFolder folder;
+    std::string path = folder.Path("Corvella.ini");
+    ScoreFile file{path};
+};
+
+// Starts a child process that takes the score file's lock through a change and tells the
+// parent through `ready`, then holds it until `release` is written to or the child is killed.
+// The change writes `table`.
+pid_t HoldTheLock(const std::string& path, const ScoreTable& table, int ready, int release) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const ScoreFile file(path);
+        const std::optional<std::string> error = file.UpdateScores([&](const ScoreTable&) {
+            char byte = 'L';
+            (void)!write(ready, &byte, 1);
+            (void)!read(release, &byte, 1);
+            return std::optional<ScoreTable>(table);
+        });
+        _exit(error ? 1 : 0);
+    }
+    char byte = 0;
+    (void)!read(ready, &byte, 1);
+    return child;
+}
+
+TEST_F(SharedScoreFileTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) {
+    WriteFileBytes(path, CrLfLines(DefaultLines()));
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t other = HoldTheLock(path, ValidTable(), ready[1], release[0]);
+    // The other copy holds the lock now; it lets go once this copy is waiting for it.
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        char byte = 'R';
+        (void)!write(release[1], &byte, 1);
+    });
+    std::optional<ScoreTable> seen;
+    EXPECT_EQ(file.UpdateScores([&seen](const ScoreTable& current) {
+        seen = current;
+        return std::optional<ScoreTable>(current);
+    }),
+              std::nullopt);
+    releaser.join();
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(seen, ValidTable());
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
+        close(fd);
+    }
+}
+
+TEST_F(SharedScoreFileTest, ACopyKilledWhileHoldingTheLockBlocksNoOne) {
+    WriteFileBytes(path, CrLfLines(DefaultLines()));
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t other = HoldTheLock(path, ValidTable(), ready[1], release[0]);
+    ASSERT_EQ(kill(other, SIGKILL), 0);
+    ASSERT_EQ(waitpid(other, nullptr, 0), other);
+    EXPECT_EQ(ReadFileBytes(path), CrLfLines(DefaultLines()));  // it died before writing
+    EXPECT_EQ(file.SaveScores(ValidTable()), std::nullopt);
+    EXPECT_EQ(file.LoadScores(), ValidTable());
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
+        close(fd);
+    }
+}
+
+TEST_F(SharedScoreFileTest, TheLockNeedsNoRightToCreateFilesInTheFolder) {
+    WriteFileBytes(path, CrLfLines(DefaultLines()));
+    SetFileMode(path, 0666);
+    SetFileMode(folder.Path(), 0555);
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [this] {
+            return file.UpdateScores([](const ScoreTable&) { return ValidTable(); })
+                .value_or("<saved>");
+        });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "<saved>");
+    EXPECT_EQ(file.LoadScores(), ValidTable());
+}
+
+}  // namespace
+}  // namespace corvella
