@@ -8,28 +8,46 @@
 
 namespace corvella {
 
+namespace {
+
+// `table` with the game inserted and `name` written into every place the game took there.
+ScoreTable WithGame(const ScoreTable& table, std::string_view movesText, std::string_view timeText,
+                    const std::string& name) {
+    ScoreTable placed = InsertResult(table, movesText, timeText);
+    if (const PlaceHit timeHit = TimeHit(table, placed); timeHit.Found) {
+        placed.Entry(timeHit.Place + 3).Name = name;
+    }
+    if (const PlaceHit movesHit = MovesHit(table, placed); movesHit.Found) {
+        placed.Entry(movesHit.Place).Name = name;
+    }
+    return placed;
+}
+
+}  // namespace
+
 void RankFinishedGame(const ScoreFile& file, std::string_view movesText, std::string_view timeText,
                       bool mayRank, const RankingCalls& calls) {
     if (!mayRank) {
         calls.reportNotRanked();
+        calls.showScores(file.LoadScores());
+        return;
     }
-    ScoreTable table = file.LoadScores();
-    if (mayRank) {
-        const ScoreTable old = table;
-        table = InsertResult(table, movesText, timeText);
-        const PlaceHit movesHit = MovesHit(old, table);
-        const PlaceHit timeHit = TimeHit(old, table);
-        if (const std::optional<NamePrompt> prompt = PromptFor(movesHit, timeHit)) {
-            const std::string name = calls.askName(prompt->HSFor, prompt->HSPos);
-            if (timeHit.Found) {
-                table.Entry(timeHit.Place + 3).Name = name;
-            }
-            if (movesHit.Found) {
-                table.Entry(movesHit.Place).Name = name;
-            }
-            if (const std::optional<std::string> error = file.SaveScores(table)) {
-                calls.reportError(*error);
-            }
+    const ScoreTable old = file.LoadScores();
+    ScoreTable table = InsertResult(old, movesText, timeText);
+    const std::optional<NamePrompt> prompt = PromptFor(MovesHit(old, table), TimeHit(old, table));
+    if (prompt) {
+        const std::string name = calls.askName(prompt->HSFor, prompt->HSPos);
+        table = WithGame(old, movesText, timeText, name);
+        // Another copy of the game may have saved or cleared while the player typed: the game
+        // goes into the table as the file holds it now, so their entries stay unless it beats
+        // them. If it no longer takes a place there, the file is left alone.
+        const std::optional<std::string> error =
+            file.UpdateScores([&](const ScoreTable& current) -> std::optional<ScoreTable> {
+                table = WithGame(current, movesText, timeText, name);
+                return table == current ? std::nullopt : std::optional<ScoreTable>(table);
+            });
+        if (error) {
+            calls.reportError(*error);
         }
     }
     calls.showScores(table);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,6 +131,72 @@ TEST_F(RankFinishedGameTest, AGameThatMayNotRankSaysSoThenOnlyShowsTheTable) {
     EXPECT_EQ(windows.shown, std::vector<ScoreTable>{ScoreTable::Default()});
     EXPECT_FALSE(FileExists(path));
 }
+
+// Two copies of the game on one file: while this copy's player types a name, another copy's
+// game ends and is saved, or its player clears the table.
+struct MeanwhileCase {
+    const char* name;
+    std::function<void(const ScoreFile& file)> meanwhile;
+    ScoreTable expected;
+};
+
+class RankMeanwhileTest : public RankFinishedGameTest,
+                          public ::testing::WithParamInterface<MeanwhileCase> {};
+
+TEST_P(RankMeanwhileTest, TheGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime) {
+    ASSERT_EQ(file.SaveScores(TableOf({{40, 100, "A"},
+                                       {60, 110, "B"},
+                                       {80, 120, "C"},
+                                       {90, 30, "D"},
+                                       {95, 40, "E"},
+                                       {99, 50, "F"}})),
+              std::nullopt);
+    RankingCalls calls = windows.Calls(path);
+    calls.askName = [this](const std::string&, const std::string&) {
+        GetParam().meanwhile(file);
+        return std::string("Ann");
+    };
+    RankFinishedGame(file, "Moves: 50", "Time: 9:00", true, calls);
+    EXPECT_EQ(file.LoadScores(), GetParam().expected);
+    EXPECT_EQ(windows.shown, std::vector<ScoreTable>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherCopies, RankMeanwhileTest,
+    ::testing::Values(
+        MeanwhileCase{"SavesABetterGame",
+                      [](const ScoreFile& file) {
+                          FakeWindows other;
+                          other.answer = "Bo";
+                          RankFinishedGame(file, "Moves: 45", "Time: 0:20", true,
+                                           other.Calls(file.Path()));
+                      },
+                      // Bo's game stays, and this one (50 moves) comes third behind it.
+                      TableOf({{40, 100, "A"},
+                               {45, 20, "Bo"},
+                               {50, 540, "Ann"},
+                               {45, 20, "Bo"},
+                               {90, 30, "D"},
+                               {95, 40, "E"}})},
+        MeanwhileCase{
+            "SavesAGameThisOneNoLongerBeats",
+            [](const ScoreFile& file) {
+                FakeWindows other;
+                other.answer = "Cy";
+                RankFinishedGame(file, "Moves: 41", "Time: 0:20", true, other.Calls(file.Path()));
+                RankFinishedGame(file, "Moves: 42", "Time: 0:20", true, other.Calls(file.Path()));
+            },
+            TableOf({{40, 100, "A"},
+                     {41, 20, "Cy"},
+                     {42, 20, "Cy"},
+                     {41, 20, "Cy"},
+                     {42, 20, "Cy"},
+                     {90, 30, "D"}})},
+        MeanwhileCase{
+            "ClearsTheTable",
+            [](const ScoreFile& file) { ASSERT_EQ(file.ResetScores(), std::nullopt); },
+            TableOf({{50, 540, "Ann"}, kDefault, kDefault, {50, 540, "Ann"}, kDefault, kDefault})}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown) {
     WriteFileBytes(folder.Path("game"), "not a folder");
