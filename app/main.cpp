@@ -2,15 +2,14 @@
 #include <QApplication>
 
 #include "MainFrm.h"
+#include "ScoreFilePath.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvella"));
     QApplication::setDesktopFileName(QStringLiteral("corvella"));
     // The high scores live beside the executable, one file per installation.
-    const QString scoreFile =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/Corvella.ini");
-    corvella::MainFrm window(scoreFile.toStdString());
+    corvella::MainFrm window(corvella::ScoreFilePath());
     window.show();
     return QApplication::exec();
 }
