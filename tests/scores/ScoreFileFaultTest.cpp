@@ -232,38 +232,69 @@ class SharedScoreFileTest : public ::testing::Test {
     ScoreFile file{path};
 };
 
-// Starts a child process that takes the score file's lock through a change and tells the
-// parent through `ready`, then holds it until `release` is written to or the child is killed.
-// The change writes `table`.
-pid_t HoldTheLock(const std::string& path, const ScoreTable& table, int ready, int release) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const ScoreFile file(path);
-        const std::optional<std::string> error = file.UpdateScores([&](const ScoreTable&) {
-            char byte = 'L';
-            (void)!write(ready, &byte, 1);
-            (void)!read(release, &byte, 1);
-            return std::optional<ScoreTable>(table);
-        });
-        _exit(error ? 1 : 0);
+// Another copy of the game, in a child process, in the middle of a change: it has taken the score
+// file's lock and holds it until Release() or until it is killed; then its change writes `table`.
+class CopyHoldingTheLock {
+  public:
+    CopyHoldingTheLock(const std::string& path, const ScoreTable& table) {
+        if (pipe(ready_) != 0 || pipe(release_) != 0) {
+            throw std::runtime_error("pipe");
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::optional<std::string> error =
+                ScoreFile(path).UpdateScores([&](const ScoreTable&) {
+                    char byte = 'L';
+                    (void)!write(ready_[1], &byte, 1);
+                    (void)!read(release_[0], &byte, 1);
+                    return std::optional<ScoreTable>(table);
+                });
+            _exit(error ? 1 : 0);
+        }
+        char byte = 0;
+        if (pid_ < 0 || read(ready_[0], &byte, 1) != 1) {
+            throw std::runtime_error("the other copy did not start");
+        }
     }
-    char byte = 0;
-    (void)!read(ready, &byte, 1);
-    return child;
-}
+    ~CopyHoldingTheLock() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        for (const int fd : {ready_[0], ready_[1], release_[0], release_[1]}) {
+            close(fd);
+        }
+    }
+    CopyHoldingTheLock(const CopyHoldingTheLock&) = delete;
+    CopyHoldingTheLock& operator=(const CopyHoldingTheLock&) = delete;
+
+    void Release() {
+        const char byte = 'R';
+        (void)!write(release_[1], &byte, 1);
+    }
+    void Kill() { kill(pid_, SIGKILL); }
+    // Waits for the copy to end; true when it ended having saved.
+    bool Saved() {
+        int status = 0;
+        const bool ended = waitpid(pid_, &status, 0) == pid_;
+        pid_ = -1;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+  private:
+    int ready_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
 
 TEST_F(SharedScoreFileTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) {
     WriteFileBytes(path, CrLfLines(DefaultLines()));
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t other = HoldTheLock(path, ValidTable(), ready[1], release[0]);
-    // The other copy holds the lock now; it lets go once this copy is waiting for it.
-    std::thread releaser([&] {
+    CopyHoldingTheLock other(path, ValidTable());
+    // The other copy lets go a little after this one has begun to wait for the lock; whenever it
+    // does, this change can only start from the table it wrote.
+    std::thread releaser([&other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        char byte = 'R';
-        (void)!write(release[1], &byte, 1);
+        other.Release();
     });
     std::optional<ScoreTable> seen;
     EXPECT_EQ(file.UpdateScores([&seen](const ScoreTable& current) {
@@ -272,30 +303,18 @@ TEST_F(SharedScoreFileTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTa
     }),
               std::nullopt);
     releaser.join();
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(other.Saved());
     EXPECT_EQ(seen, ValidTable());
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
-        close(fd);
-    }
 }
 
 TEST_F(SharedScoreFileTest, ACopyKilledWhileHoldingTheLockBlocksNoOne) {
     WriteFileBytes(path, CrLfLines(DefaultLines()));
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t other = HoldTheLock(path, ValidTable(), ready[1], release[0]);
-    ASSERT_EQ(kill(other, SIGKILL), 0);
-    ASSERT_EQ(waitpid(other, nullptr, 0), other);
+    CopyHoldingTheLock other(path, ValidTable());
+    other.Kill();
+    EXPECT_FALSE(other.Saved());
     EXPECT_EQ(ReadFileBytes(path), CrLfLines(DefaultLines()));  // it died before writing
     EXPECT_EQ(file.SaveScores(ValidTable()), std::nullopt);
     EXPECT_EQ(file.LoadScores(), ValidTable());
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
-        close(fd);
-    }
 }
 
 TEST_F(SharedScoreFileTest, TheLockNeedsNoRightToCreateFilesInTheFolder) {
