@@ -50,9 +50,4 @@ std::int64_t SecondsOf(std::string_view timeText) {
     return std::clamp<std::int64_t>(minutes, -kMaxMinutes, kMaxMinutes) * 60 + secs;
 }
 
-std::int16_t ClampToInt16(std::int64_t value) {
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
 }  // namespace corvella

@@ -19,8 +19,4 @@ std::string TimeText(std::chrono::nanoseconds elapsed);
 // minutes, the last two characters as seconds, each by its leading number.
 std::int64_t SecondsOf(std::string_view timeText);
 
-// A count as it must be stored in a signed 16-bit field: held at 32767 (and at -32768) instead of
-// wrapping, so an outsize game can never outrank a real one.
-std::int16_t ClampToInt16(std::int64_t value);
-
 }  // namespace corvella

@@ -1,14 +1,15 @@
 #include "RankFinishedGame.h"
 
-#include <optional>
-
-#include "InsertResult.h"
-#include "NamePrompt.h"
-#include "PlaceHit.h"
+#include <array>
 
 namespace corvella {
 
 namespace {
+
+std::string PlaceWord(std::uint8_t place) {
+    static constexpr std::array<const char*, 3> kWords = {"1rst", "2nd", "3rd"};
+    return kWords.at(place - 1u);
+}
 
 // `table` with the game inserted and `name` written into every place the game took there.
 ScoreTable WithGame(const ScoreTable& table, std::string_view movesText, std::string_view timeText,
@@ -24,6 +25,24 @@ ScoreTable WithGame(const ScoreTable& table, std::string_view movesText, std::st
 }
 
 }  // namespace
+
+std::optional<NamePrompt> PromptFor(PlaceHit movesHit, PlaceHit timeHit) {
+    if (movesHit.Found && timeHit.Found) {
+        return NamePrompt{"moves AND time",
+                          PlaceWord(movesHit.Place) + " and " + PlaceWord(timeHit.Place)};
+    }
+    if (movesHit.Found) {
+        return NamePrompt{"moves", PlaceWord(movesHit.Place)};
+    }
+    if (timeHit.Found) {
+        return NamePrompt{"time", PlaceWord(timeHit.Place)};
+    }
+    return std::nullopt;
+}
+
+std::string NameMessage(const std::string& HSFor, const std::string& HSPos) {
+    return "You got the " + HSPos + " place for " + HSFor + "! And your name is...";
+}
 
 void RankFinishedGame(const ScoreFile& file, std::string_view movesText, std::string_view timeText,
                       bool mayRank, const RankingCalls& calls) {

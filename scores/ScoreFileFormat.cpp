@@ -2,18 +2,51 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QString>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "NameText.h"
-#include "Utf8Text.h"
-
 namespace corvella {
 
 namespace {
+
+// Windows-1252 at 0x80 to 0x9F; every other byte is its Latin-1 code point. The five bytes that
+// code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their Latin-1 meaning, as
+// Windows itself does.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
+};
+
+QString FromWindows1252(std::string_view bytes) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text.append(QChar(code >= 0x80 && code <= 0x9F ? kWindows1252High[code - 0x80u] : code));
+    }
+    return text;
+}
+
+// A name line as UTF-8 text: kept as it is when it is well-formed UTF-8, read as Windows-1252
+// otherwise, so names written by older 8-bit systems load intact. When the line was `cut`, a
+// character its cut left incomplete is dropped instead of counting as a fault. A leading U+FEFF
+// is part of the name, not a byte-order mark.
+std::string TextOfLine(std::string_view bytes, bool cut) {
+    QStringDecoder utf8(QStringDecoder::Utf8, cut ? QStringDecoder::Flag::ConvertInitialBom
+                                                  : QStringDecoder::Flag::ConvertInitialBom |
+                                                        QStringDecoder::Flag::Stateless);
+    const QString text =
+        utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return (utf8.hasError() ? FromWindows1252(bytes) : text).toStdString();
+}
 
 // A text cut to at most `maxBytes` bytes without splitting a UTF-8 character.
 std::string CutToCharacters(std::string text, std::size_t maxBytes) {
@@ -25,18 +58,6 @@ std::string CutToCharacters(std::string text, std::size_t maxBytes) {
         text.resize(cut);
     }
     return text;
-}
-
-// `bytes` cut where a multi-byte UTF-8 character begins but does not end, if one does.
-std::string_view WithoutCutCharacter(std::string_view bytes) {
-    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
-        if ((byte & 0xC0u) != 0x80u) {
-            const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-            return length > back ? bytes.substr(0, bytes.size() - back) : bytes;
-        }
-    }
-    return bytes;
 }
 
 // One line of the score file without its line end; `cut` when it was longer than
@@ -156,8 +177,7 @@ std::optional<std::string> ReadName(LineReader& reader) {
     if (!line) {
         return std::nullopt;
     }
-    const std::string_view bytes = line->cut ? WithoutCutCharacter(line->bytes) : line->bytes;
-    return CutToCharacters(TextOfLine(bytes), kMaxScoreLineBytes);
+    return CutToCharacters(TextOfLine(line->bytes, line->cut), kMaxScoreLineBytes);
 }
 
 // A name as it is written: one line, cut on a character boundary, trimmed of spaces.
@@ -168,6 +188,25 @@ std::string NameLine(std::string_view name) {
 }
 
 }  // namespace
+
+std::string SanitizeName(std::string_view name) {
+    QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (QChar& character : text) {
+        const char16_t code = character.unicode();
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
+            character = QLatin1Char(' ');
+        }
+    }
+    return text.toStdString();
+}
+
+std::string TrimSpaces(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
+}
 
 ScoreTable ReadScoreTable(QIODevice& device) {
     LineReader reader(device);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "ScoreTable.h"
 
@@ -23,6 +24,15 @@ inline constexpr std::size_t kMaxScoreFileBytes = 16u << 20;
 // Windows-1252 when it is not UTF-8), cut to kMaxScoreLineBytes when longer. Reads at most 18
 // lines and nothing after them.
 ScoreTable ReadScoreTable(QIODevice& device);
+
+// A submitted name (UTF-8) made safe for the one line it gets in the score file: every line
+// break and other control character (U+0000 to U+001F, U+007F to U+009F, U+2028, U+2029) becomes
+// one space. Everything else is kept, surrounding spaces included.
+std::string SanitizeName(std::string_view name);
+
+// `name` without the space characters (U+0020 only) at its start and end; tabs and other blanks
+// stay.
+std::string TrimSpaces(std::string_view name);
 
 // The 18 lines of the score file for `table`, each ending in CR LF: Moves and Time in plain
 // decimal, then Name in UTF-8 without surrounding space characters. A line break inside a name

@@ -1,7 +1,10 @@
 #include "ScoreTable.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
-#include <string>
+
+#include "GameTexts.h"
 
 namespace corvella {
 
@@ -13,6 +16,36 @@ std::size_t Slot(int index) {
         throw std::out_of_range("score table entry " + std::to_string(index));
     }
     return static_cast<std::size_t>(index - 1);
+}
+
+// Inserts the game into the half of entries first..first+2 above the first entry for which
+// `beats` holds.
+template <typename Beats>
+void InsertIntoHalf(ScoreTable& table, int first, std::int16_t moves, std::int16_t seconds,
+                    Beats beats) {
+    const int last = first + 2;
+    for (int i = first; i <= last; ++i) {
+        if (beats(table.Entry(i))) {
+            for (int k = last; k > i; --k) {
+                table.Entry(k) = table.Entry(k - 1);
+            }
+            table.Entry(i).Moves = moves;
+            table.Entry(i).Time = seconds;
+            return;
+        }
+    }
+}
+
+// The first of entries first..first+2 where `field` differs between the tables, as place 1 to 3.
+template <typename Field>
+PlaceHit FirstDifference(const ScoreTable& before, const ScoreTable& after, int first,
+                         Field field) {
+    for (int i = first; i <= first + 2; ++i) {
+        if (field(before.Entry(i)) != field(after.Entry(i))) {
+            return PlaceHit{true, static_cast<std::uint8_t>(i - first + 1)};
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -31,6 +64,34 @@ HSEntry& ScoreTable::Entry(int index) {
 
 const HSEntry& ScoreTable::Entry(int index) const {
     return entries_[Slot(index)];
+}
+
+std::int16_t ClampToInt16(std::int64_t value) {
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+ScoreTable InsertResult(ScoreTable table, std::string_view movesText, std::string_view timeText) {
+    const std::int16_t moves = ClampToInt16(MoveCountOf(movesText));
+    const std::int16_t seconds = ClampToInt16(SecondsOf(timeText));
+    InsertIntoHalf(table, 1, moves, seconds,
+                   [moves](const HSEntry& entry) { return moves < entry.Moves; });
+    InsertIntoHalf(table, 4, moves, seconds,
+                   [seconds](const HSEntry& entry) { return seconds < entry.Time; });
+    return table;
+}
+
+PlaceHit MovesHit(const ScoreTable& before, const ScoreTable& after) {
+    return FirstDifference(before, after, 1, [](const HSEntry& entry) { return entry.Moves; });
+}
+
+PlaceHit TimeHit(const ScoreTable& before, const ScoreTable& after) {
+    return FirstDifference(before, after, 4, [](const HSEntry& entry) { return entry.Time; });
+}
+
+std::string EntryTimeText(std::int16_t seconds) {
+    const std::string secs = std::to_string(seconds % 60);
+    return std::to_string(seconds / 60) + ":" + (secs.size() == 1 ? "0" : "") + secs;
 }
 
 }  // namespace corvella

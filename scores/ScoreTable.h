@@ -1,10 +1,25 @@
 #pragma once
 
 #include <array>
-
-#include "HSEntry.h"
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace corvella {
+
+// The most characters (code points) a name typed or pasted into the name box may have.
+inline constexpr std::size_t kMaxNameCharacters = 18;
+
+// One result on the score table: the moves and the whole seconds of a game and who played it.
+// The name is UTF-8 text and may be empty.
+struct HSEntry {
+    std::int16_t Moves = 0;
+    std::int16_t Time = 0;
+    std::string Name;
+
+    bool operator==(const HSEntry&) const = default;
+};
 
 // The six high scores: entries 1 to 3 are the best games by moves (1 is first place), entries 4
 // to 6 the best by time (4 is first place). A plain value, copied in and out of every operation.
@@ -24,5 +39,34 @@ class ScoreTable {
   private:
     std::array<HSEntry, kEntries> entries_{};
 };
+
+// A count as it must be stored in a signed 16-bit field: held at 32767 (and at -32768) instead of
+// wrapping, so an outsize game can never outrank a real one.
+std::int16_t ClampToInt16(std::int64_t value);
+
+// `table` with a finished game put in its places. The game is read back from the main window's
+// texts: the moves from the moves text, the seconds from the time text (every minute digit),
+// each held to the signed 16-bit range. In each half the game goes above the first entry it
+// beats strictly, pushing the entries below it down one place; at that place only Moves and Time
+// are written, so the Name there is still the pushed-down entry's until the player names it.
+ScoreTable InsertResult(ScoreTable table, std::string_view movesText, std::string_view timeText);
+
+// The place a finished game took in one half of the table, if any.
+struct PlaceHit {
+    bool Found = false;
+    std::uint8_t Place = 0;  // 1, 2 or 3 when Found
+
+    bool operator==(const PlaceHit&) const = default;
+};
+
+// The first of entries 1 to 3 whose Moves differ between `before` and `after`.
+PlaceHit MovesHit(const ScoreTable& before, const ScoreTable& after);
+// The first of entries 4 to 6 whose Time differs between `before` and `after`, as place 1 to 3.
+PlaceHit TimeHit(const ScoreTable& before, const ScoreTable& after);
+
+// The time of an entry as the high-score window shows it: whole minutes, ":", and the seconds
+// with a leading "0" when they are one character long. 600 shows as "10:00", 65 as "1:05", 3600
+// as "60:00". Division truncates toward zero, so an edited -5 shows as "0:-5".
+std::string EntryTimeText(std::int16_t seconds);
 
 }  // namespace corvella

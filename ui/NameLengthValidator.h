@@ -15,7 +15,9 @@ class NameLengthValidator final : public QValidator {
   public:
     NameLengthValidator(std::size_t maxChars, QObject* parent);
 
-    // Cuts `input` to the limit, dropping what was just inserted before the cursor `pos`.
+    // Cuts `input` to the limit the way a length limit refuses input: the characters just before
+    // the cursor `pos` (the ones being typed or pasted) go first, then any from the end. A
+    // surrogate pair counts as one character and is never split; `pos` follows the cut.
     State validate(QString& input, int& pos) const override;
 
   private:

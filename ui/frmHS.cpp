@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "DialogFont.h"
-#include "EntryTimeText.h"
 #include "GameFont.h"
 #include "ScoreDialogs.h"
 #include "Twips.h"

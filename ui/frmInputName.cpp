@@ -7,8 +7,8 @@
 
 #include "DialogFont.h"
 #include "NameLengthValidator.h"
-#include "NamePrompt.h"
-#include "NameText.h"
+#include "RankFinishedGame.h"
+#include "ScoreFileFormat.h"
 #include "Twips.h"
 
 namespace corvella {

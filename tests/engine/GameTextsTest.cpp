@@ -49,13 +49,5 @@ TEST(GameTextsTest, SecondsOfOddTextsDoNotFail) {
     EXPECT_EQ(SecondsOf("Time: 5"), 0);
 }
 
-TEST(GameTextsTest, ClampToInt16HoldsInsteadOfWrapping) {
-    EXPECT_EQ(ClampToInt16(250), 250);
-    EXPECT_EQ(ClampToInt16(32767), 32767);
-    EXPECT_EQ(ClampToInt16(32768), 32767);
-    EXPECT_EQ(ClampToInt16(7500000), 32767);
-    EXPECT_EQ(ClampToInt16(-40000), -32768);
-}
-
 }  // namespace
 }  // namespace corvella

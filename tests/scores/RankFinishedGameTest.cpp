@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "NamePrompt.h"
 #include "RankFinishedGame.h"
 #include "ScoreTables.h"
 #include "TempFolder.h"
@@ -73,7 +72,10 @@ TEST_F(RankFinishedGameTest, FirstInBothHalvesAsksOnceSavesThenShows) {
         {{100, 100, "Vessimo"}, kDefault, kDefault, {100, 100, "Vessimo"}, kDefault, kDefault});
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"ask", "show"}));
     EXPECT_EQ(windows.shown, std::vector<ScoreTable>{expected});
-    EXPECT_NE(windows.fileWhenShown, "");  // saved before the window opened
+    // Saved before the window opened.
+    const std::string entry = "100\r\n100\r\nVessimo\r\n";
+    const std::string fresh = "250\r\n600\r\nNot me\r\n";
+    EXPECT_EQ(windows.fileWhenShown, entry + fresh + fresh + entry + fresh + fresh);
     EXPECT_EQ(file.LoadScores(), expected);
 }
 
@@ -208,6 +210,46 @@ TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown)
     ASSERT_EQ(windows.shown.size(), 1u);
     EXPECT_EQ(windows.shown[0].Entry(1), (HSEntry{100, 100, "Vessimo"}));
 }
+
+struct PromptCase {
+    PlaceHit moves;
+    PlaceHit time;
+    std::optional<NamePrompt> prompt;
+    const char* message;
+};
+
+class NamePromptTest : public ::testing::TestWithParam<PromptCase> {};
+
+TEST_P(NamePromptTest, NamesThePlacesAndWhatTheyWereFor) {
+    const std::optional<NamePrompt> prompt = PromptFor(GetParam().moves, GetParam().time);
+    EXPECT_EQ(prompt, GetParam().prompt);
+    if (prompt) {
+        EXPECT_EQ(NameMessage(prompt->HSFor, prompt->HSPos), GetParam().message);
+    }
+}
+
+constexpr PlaceHit kNone{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NamePromptTest,
+    ::testing::Values(
+        PromptCase{{true, 2},
+                   kNone,
+                   NamePrompt{"moves", "2nd"},
+                   "You got the 2nd place for moves! And your name is..."},
+        PromptCase{kNone,
+                   {true, 3},
+                   NamePrompt{"time", "3rd"},
+                   "You got the 3rd place for time! And your name is..."},
+        PromptCase{{true, 1},
+                   {true, 3},
+                   NamePrompt{"moves AND time", "1rst and 3rd"},
+                   "You got the 1rst and 3rd place for moves AND time! And your name is..."},
+        PromptCase{{true, 3},
+                   {true, 2},
+                   NamePrompt{"moves AND time", "3rd and 2nd"},
+                   "You got the 3rd and 2nd place for moves AND time! And your name is..."},
+        PromptCase{kNone, kNone, std::nullopt, ""}));
 
 }  // namespace
 }  // namespace corvella

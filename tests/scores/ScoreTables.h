@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ScoreFileFormat.h"
@@ -58,6 +59,16 @@ inline std::vector<std::string> DefaultLines() {
         lines.insert(lines.end(), {"250", "600", "Not me"});
     }
     return lines;
+}
+
+// The valid table with entry `index` replaced, and entry `other` if given.
+inline ScoreTable ValidTableWith(int index, HSEntry entry, int other = 0, HSEntry otherEntry = {}) {
+    ScoreTable table = ValidTable();
+    table.Entry(index) = std::move(entry);
+    if (other != 0) {
+        table.Entry(other) = std::move(otherEntry);
+    }
+    return table;
 }
 
 // `lines` each followed by CR LF.

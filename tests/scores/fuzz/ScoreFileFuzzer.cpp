@@ -3,16 +3,15 @@
 // spaces, as saving does): every name one line of UTF-8 within the line limit.
 #include <QBuffer>
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "NameText.h"
 #include "ScoreFileFormat.h"
 #include "ScoreTable.h"
-#include "Utf8Text.h"
 
 namespace {
 
@@ -20,6 +19,12 @@ corvella::ScoreTable Read(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return corvella::ReadScoreTable(buffer);
+}
+
+bool IsUtf8(const std::string& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return !utf8.hasError();
 }
 
 void Require(bool holds) {
@@ -40,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScoreTable saved = table;
     for (int i = 1; i <= ScoreTable::kEntries; ++i) {
         std::string& name = saved.Entry(i).Name;
-        Require(corvella::IsUtf8(name));
+        Require(IsUtf8(name));
         Require(name.size() <= corvella::kMaxScoreLineBytes);
         Require(name.find('\n') == std::string::npos);
         name = corvella::TrimSpaces(name);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,84 @@ using testing::SetFileMode;
 using testing::TableOf;
 using testing::ValidLines;
 using testing::ValidTable;
+using testing::ValidTableWith;
 using testing::WriteFileBytes;
+
+ScoreTable LoadFixture(const std::string& name) {
+    return ScoreFile(std::string(CORVELLA_SCORE_FIXTURES) + "/" + name).LoadScores();
+}
+
+struct FixtureCase {
+    const char* file;
+    ScoreTable expected;
+};
+
+class ScoreFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(ScoreFixtureTest, LoadsTheTableTheFileHoldsOrTheDefaultOne) {
+    EXPECT_EQ(LoadFixture(GetParam().file), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScoreFixtureTest,
+    ::testing::Values(FixtureCase{"valid_crlf.ini", ValidTable()},
+                      FixtureCase{"valid_lf.ini", ValidTable()},
+                      FixtureCase{"no_final_line_end.ini", ValidTable()},
+                      FixtureCase{"spaces_around.ini", ValidTable()},
+                      FixtureCase{"lines20.ini", ValidTable()},
+                      FixtureCase{"lines17.ini", ScoreTable::Default()},
+                      FixtureCase{"letters_line4.ini", ScoreTable::Default()},
+                      FixtureCase{"out_of_range.ini", ScoreTable::Default()},
+                      FixtureCase{"names_kept_exactly.ini",
+                                  ValidTableWith(1, {41, 130, "\tAnn\t"}, 2, {57, 96, "  Bob  "})},
+                      FixtureCase{"windows1252.ini",  // Each line in its own character set.
+                                  ValidTableWith(1, {41, 130, "Jos\u00e9 \u20ac\u2122"}, 2,
+                                                 {57, 96, "Zo\u00eb"})}),
+    [](const auto& caseInfo) {
+        std::string name = caseInfo.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+class ScoreFileOnDiskTest : public ::testing::Test {
+  protected:
+    testing::TempFolder folder;
+    std::string path = folder.Path("Corvella.ini");
+    ScoreFile file{path};
+};
+
+TEST_F(ScoreFileOnDiskTest, AMissingFileGivesTheDefaultTableAndIsNotCreated) {
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    EXPECT_FALSE(testing::FileExists(path));
+}
+
+TEST_F(ScoreFileOnDiskTest, AHugeBinaryFileGivesTheDefaultTable) {
+    std::mt19937 random(4);
+    std::string bytes(4 << 20, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    testing::WriteFileBytes(path, bytes);
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    testing::WriteFileBytes(path, std::string(16 << 20, 'x'));  // one line, no line end
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+}
+
+TEST_F(ScoreFileOnDiskTest, AFolderInPlaceOfTheFileGivesTheDefaultTable) {
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+}
+
+TEST_F(ScoreFileOnDiskTest, AFileThatCannotBeOpenedGivesTheDefaultTable) {
+    testing::WriteFileBytes(path, CrLfLines(ValidLines()));
+    testing::SetFileMode(path, 0);
+    const std::optional<std::string> loaded = testing::RunWithPermissionsEnforced(
+        folder.Path(),
+        [this] { return file.LoadScores() == ScoreTable::Default() ? "default" : "other"; });
+    if (!loaded) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*loaded, "default");
+}
 
 class ScoreFileWriteTest : public ::testing::Test {
   protected:

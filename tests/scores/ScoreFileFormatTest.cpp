@@ -3,18 +3,12 @@
 #include <QIODevice>
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "FileBytes.h"
-#include "ScoreFile.h"
 #include "ScoreFileFormat.h"
 #include "ScoreTables.h"
-#include "TempFolder.h"
 
 namespace corvella {
 namespace {
@@ -24,51 +18,7 @@ using testing::ReadBytes;
 using testing::TableOf;
 using testing::ValidLines;
 using testing::ValidTable;
-
-ScoreTable LoadFixture(const std::string& name) {
-    return ScoreFile(std::string(CORVELLA_SCORE_FIXTURES) + "/" + name).LoadScores();
-}
-
-// The valid table with entry `index` replaced, and entry `other` if given.
-ScoreTable ValidTableWith(int index, HSEntry entry, int other = 0, HSEntry otherEntry = {}) {
-    ScoreTable table = ValidTable();
-    table.Entry(index) = std::move(entry);
-    if (other != 0) {
-        table.Entry(other) = std::move(otherEntry);
-    }
-    return table;
-}
-
-struct FixtureCase {
-    const char* file;
-    ScoreTable expected;
-};
-
-class ScoreFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
-
-TEST_P(ScoreFixtureTest, LoadsTheTableTheFileHoldsOrTheDefaultOne) {
-    EXPECT_EQ(LoadFixture(GetParam().file), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, ScoreFixtureTest,
-    ::testing::Values(FixtureCase{"valid_crlf.ini", ValidTable()},
-                      FixtureCase{"valid_lf.ini", ValidTable()},
-                      FixtureCase{"no_final_line_end.ini", ValidTable()},
-                      FixtureCase{"spaces_around.ini", ValidTable()},
-                      FixtureCase{"lines20.ini", ValidTable()},
-                      FixtureCase{"lines17.ini", ScoreTable::Default()},
-                      FixtureCase{"letters_line4.ini", ScoreTable::Default()},
-                      FixtureCase{"out_of_range.ini", ScoreTable::Default()},
-                      FixtureCase{"names_kept_exactly.ini",
-                                  ValidTableWith(1, {41, 130, "\tAnn\t"}, 2, {57, 96, "  Bob  "})},
-                      FixtureCase{"windows1252.ini",  // Each line in its own character set.
-                                  ValidTableWith(1, {41, 130, "Jos\u00e9 \u20ac\u2122"}, 2,
-                                                 {57, 96, "Zo\u00eb"})}),
-    [](const auto& caseInfo) {
-        std::string name = caseInfo.param.file;
-        return name.substr(0, name.find('.'));
-    });
+using testing::ValidTableWith;
 
 // A number line put in place of entry 2's Moves (the 4th line).
 struct NumberLineCase {
@@ -137,6 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NameLineCase{"Zo\xc3", "Zo\u00c3"},        // cut UTF-8: Windows-1252
                       NameLineCase{"\x81\x9f", "\u0081\u0178"},  // an undefined byte and Ÿ
                       NameLineCase{"\xed\xa0\x80", "\u00ed\u00a0\u20ac"},  // no UTF-8 surrogates
+                      NameLineCase{"\xc0\x80", "\u00c0\u20ac"},            // no overlong forms
+                      NameLineCase{"\xf4\x90\x80\x80", "\u00f4\u0090\u20ac\u20ac"},  // > U+10FFFF
+                      NameLineCase{"\xef\xbb\xbf"
+                                   "Ann",
+                                   "\ufeffAnn"},  // not a byte-order mark
                       NameLineCase{std::string(kMaxScoreLineBytes, 'a'),
                                    std::string(kMaxScoreLineBytes, 'a')},
                       // Longer lines are cut to the limit, never inside a character.
@@ -210,45 +165,33 @@ TEST(ScoreFileReadTest, AnOverlongNameCostsNoEntryItsPlace) {
     EXPECT_EQ(ReadBytes(CrLfLines(lines)), ScoreTable::Default());
 }
 
-class ScoreFileOnDiskTest : public ::testing::Test {
-  protected:
-    testing::TempFolder folder;
-    std::string path = folder.Path("Corvella.ini");
-    ScoreFile file{path};
+struct SanitizeCase {
+    std::string name;
+    std::string safe;
 };
 
-TEST_F(ScoreFileOnDiskTest, AMissingFileGivesTheDefaultTableAndIsNotCreated) {
-    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
-    EXPECT_FALSE(testing::FileExists(path));
+class SanitizeNameTest : public ::testing::TestWithParam<SanitizeCase> {};
+
+TEST_P(SanitizeNameTest, TurnsEveryControlCharacterIntoOneSpace) {
+    EXPECT_EQ(SanitizeName(GetParam().name), GetParam().safe);
 }
 
-TEST_F(ScoreFileOnDiskTest, AHugeBinaryFileGivesTheDefaultTable) {
-    std::mt19937 random(4);
-    std::string bytes(4 << 20, '\0');
-    for (char& byte : bytes) {
-        byte = static_cast<char>(random());
-    }
-    testing::WriteFileBytes(path, bytes);
-    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
-    testing::WriteFileBytes(path, std::string(16 << 20, 'x'));  // one line, no line end
-    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Names, SanitizeNameTest,
+    ::testing::Values(SanitizeCase{"Bob\n250", "Bob 250"}, SanitizeCase{"Bob\r\n", "Bob  "},
+                      SanitizeCase{"a\tb", "a b"}, SanitizeCase{std::string("a\0b", 3), "a b"},
+                      SanitizeCase{"a\x7f"
+                                   "b",
+                                   "a b"},
+                      SanitizeCase{"a\u0085b\u2028c\u2029d", "a b c d"},
+                      SanitizeCase{"  Jos\u00e9 \u20ac ", "  Jos\u00e9 \u20ac "},
+                      SanitizeCase{"\U0001F600", "\U0001F600"}, SanitizeCase{"", ""}));
 
-TEST_F(ScoreFileOnDiskTest, AFolderInPlaceOfTheFileGivesTheDefaultTable) {
-    std::filesystem::create_directory(path);
-    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
-}
-
-TEST_F(ScoreFileOnDiskTest, AFileThatCannotBeOpenedGivesTheDefaultTable) {
-    testing::WriteFileBytes(path, CrLfLines(ValidLines()));
-    testing::SetFileMode(path, 0);
-    const std::optional<std::string> loaded = testing::RunWithPermissionsEnforced(
-        folder.Path(),
-        [this] { return file.LoadScores() == ScoreTable::Default() ? "default" : "other"; });
-    if (!loaded) {
-        GTEST_SKIP() << testing::kNoUnprivilegedUser;
-    }
-    EXPECT_EQ(*loaded, "default");
+TEST(TrimSpacesTest, RemovesSpaceCharactersOnly) {
+    EXPECT_EQ(TrimSpaces("  Ann  "), "Ann");
+    EXPECT_EQ(TrimSpaces(" \tAnn\t "), "\tAnn\t");
+    EXPECT_EQ(TrimSpaces(" a b "), "a b");
+    EXPECT_EQ(TrimSpaces("   "), "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "InsertResult.h"
+#include <cstdint>
+
+#include "ScoreTable.h"
 #include "ScoreTables.h"
 
 namespace corvella {
@@ -70,6 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
             "OutsizeMovesAreHeldAt32767", ScoreTable::Default(), "Moves: 40000", "Time: 2:00",
             TableOf({kDefault, kDefault, kDefault, {32767, 120, "Not me"}, kDefault, kDefault})}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct TimeCase {
+    std::int16_t seconds;
+    const char* text;
+};
+
+class EntryTimeTextTest : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(EntryTimeTextTest, ShowsMinutesAndTwoDigitSeconds) {
+    EXPECT_EQ(EntryTimeText(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, EntryTimeTextTest,
+                         ::testing::Values(TimeCase{600, "10:00"}, TimeCase{65, "1:05"},
+                                           TimeCase{59, "0:59"}, TimeCase{3, "0:03"},
+                                           TimeCase{0, "0:00"}, TimeCase{3600, "60:00"},
+                                           TimeCase{32767, "546:07"},
+                                           TimeCase{-5, "0:-5"}));  // from an edited file
+
+TEST(ClampToInt16Test, HoldsInsteadOfWrapping) {
+    EXPECT_EQ(ClampToInt16(250), 250);
+    EXPECT_EQ(ClampToInt16(32767), 32767);
+    EXPECT_EQ(ClampToInt16(32768), 32767);
+    EXPECT_EQ(ClampToInt16(7500000), 32767);
+    EXPECT_EQ(ClampToInt16(-40000), -32768);
+}
 
 }  // namespace
 }  // namespace corvella
