@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "AppIcon.h"
 #include "ClockSeededRandom.h"
 #include "GameFont.h"
 #include "HintFinder.h"
@@ -36,7 +37,7 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
       game_(*clock_, *random_, *this),
       scoreFile_(std::move(scoreFilePath)) {
     setWindowTitle(QStringLiteral("Corvella"));
-    setWindowIcon(QIcon(QStringLiteral(":/corvella/corvella.png")));
+    setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "AppIcon.h"
 #include "DialogFont.h"
 #include "EntryTimeText.h"
 #include "GameFont.h"
@@ -43,6 +44,7 @@ void MakeHeading(QLabel* label, int pointSize, bool bold) {
 frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* parent)
     : QDialog(parent), scoreFile_(scoreFile), yourScores_(std::move(yourScores)) {
     setWindowTitle(QStringLiteral("Corvella High Scores"));
+    setWindowIcon(AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

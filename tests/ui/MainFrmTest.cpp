@@ -54,6 +54,7 @@ class MainFrmTest : public QObject {
     void hintIsOfferedOnlyWhileRunning();
     void moveDuringTheSearchCancelsTheHint();
     void hintedGameIsNotRanked();
+    void everyWindowCarriesTheGameIcon();
 
   private:
     QWidget* Tile(int index) const;
@@ -499,6 +500,21 @@ void MainFrmTest::hintedGameIsNotRanked() {
     Key(Qt::Key_F2);
     QCOMPARE(Win(), (QStringList{"message", "name", "scores"}));
     QVERIFY(QFile::exists(ScoreFilePath()));
+}
+
+void MainFrmTest::everyWindowCarriesTheGameIcon() {
+    const QIcon icon = window_->windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {16, 32, 48, 64}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+    }
+    // Made without a parent, so no icon can come from the main window.
+    corvella::frmInputName name;
+    const corvella::ScoreFile file(ScoreFilePath().toStdString());
+    corvella::frmHS scores(file, {});
+    QCOMPARE(name.windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(scores.windowIcon().cacheKey(), icon.cacheKey());
 }
 
 QTEST_MAIN(MainFrmTest)
