@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built game into a fresh prefix (one with a space in its path, as a home folder may
 # have) and checks the layout: the game, its link, the icons at every size of the hicolor theme,
-# and a desktop entry that desktop-file-validate accepts and that names the installed game.
+# a desktop entry that desktop-file-validate accepts and that names the installed game, and
+# AppStream metadata that appstreamcli validate accepts.
 #   install-check.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -28,4 +29,10 @@ entry=$prefix/share/applications/corvella.desktop
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qxF "Exec=\"$prefix/lib/corvella/corvella\"" "$entry" || fail "Exec does not name the game"
 grep -qx 'Icon=corvella' "$entry" || fail "Icon is not the installed icon"
+# The software-centre metadata: valid, and naming the desktop entry installed beside it.
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+[[ ${#metainfo[@]} -eq 1 && -e ${metainfo[0]} ]] || fail "no single metainfo file in share/metainfo"
+appstreamcli validate --no-net "${metainfo[0]}" || fail "the metainfo file is not valid"
+grep -qF '<launchable type="desktop-id">corvella.desktop</launchable>' "${metainfo[0]}" \
+    || fail "the metainfo file does not launch corvella.desktop"
 echo "install check passed"
