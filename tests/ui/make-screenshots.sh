@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the README's pictures of the game: a board with a hint showing and the paused board, each
-# in a light palette, in a dark palette and at twice the scale, as docs/hint-{light,dark,2x}.png
-# and docs/paused-{light,dark,2x}.png. The built game runs as shipped, alone in a fresh folder,
-# in a real X window under Xvfb, driven with xdotool. Not part of the test command: run it by hand
-# after a change to how the board looks, look at the pictures, and commit them.
-#   tests/ui/make-screenshots.sh GAME_EXECUTABLE OUTPUT_FOLDER
+# in a light palette, in a dark palette and at twice the scale, as hint-{light,dark,2x}.png and
+# paused-{light,dark,2x}.png, and a new game as main-window.png (light). The built game runs as
+# shipped, alone in a fresh folder, in a real X window under Xvfb, driven with xdotool. Not part
+# of the test command: run it by hand after a change to how the board looks, look at the
+# pictures, and commit them.
+#   tests/ui/make-screenshots.sh GAME_EXECUTABLE OUTPUT_FOLDER     (the README's are in docs/)
 # The dark palette comes from the qt6ct platform theme and its "darker" colour scheme (Debian:
 # qt6ct); the game itself is not changed for it.
 set -euo pipefail
@@ -66,6 +67,9 @@ run() {
     xdotool windowfocus --sync "$window"
     sleep 0.5  # the focus timer and the first paint
     import -window "$window" "$work/start.png"
+    if [[ $name == light ]]; then
+        cp "$work/start.png" "$out/main-window.png"
+    fi
     xdotool key --window "$window" F4
     shoot_after_change "$work/start.png" "$work/hint.png"
     sleep 0.3  # a search that ran past the busy cursor's delay repaints once more
@@ -80,4 +84,4 @@ run() {
 run light QT_STYLE_OVERRIDE=Fusion
 run dark QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config"
 run 2x QT_STYLE_OVERRIDE=Fusion QT_SCALE_FACTOR=2
-echo "screenshots in $out: $(cd "$out" && ls hint-*.png paused-*.png | tr '\n' ' ')"
+echo "screenshots in $out: $(cd "$out" && ls main-window.png hint-*.png paused-*.png | tr '\n' ' ')"
