@@ -6,7 +6,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvella"));
-    QApplication::setApplicationVersion(QStringLiteral(CORVELLA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("corvella"));
     // The high scores live beside the executable, one file per installation.
     const QString scoreFile =
