@@ -49,7 +49,6 @@ void Game::TogglePause() {
     if (!pauseEnabled_) {
         return;
     }
-    DropHint();
     paused_ = !paused_;
     clockRunning_ = !clockRunning_;
     keyInput_ = !keyInput_;
@@ -67,6 +66,7 @@ void Game::TogglePause() {
         startTime_ += clock_.Now() - pauseStart_;
         pauseCaption_ = "&Pause";
     }
+    DropHint();
 }
 
 void Game::PressTile(int index) {
