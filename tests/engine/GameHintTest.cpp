@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "GameFixture.h"
@@ -30,6 +31,11 @@ struct Step {
     std::function<void(Game&)> act;
     bool dropsTheHint;
 };
+
+// Names the step in test output instead of dumping its bytes.
+void PrintTo(const Step& step, std::ostream* out) {
+    *out << step.name;
+}
 
 class GameHintStepTest : public ::testing::TestWithParam<Step> {};
 
