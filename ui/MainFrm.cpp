@@ -249,7 +249,7 @@ void MainFrm::Refresh() {
     mnuGameHint_->setEnabled(game_.HintEnabled());
     lblPaused_->setVisible(game_.Paused());
     lblPausedHelp_->setVisible(game_.Paused());
-    ShowHint();
+    RefreshHint();
     if (!game_.ClockRunning()) {
         timer_.stop();
     } else if (!timer_.isActive()) {
@@ -257,7 +257,7 @@ void MainFrm::Refresh() {
     }
 }
 
-void MainFrm::ShowHint() {
+void MainFrm::RefreshHint() {
     const int hinted = game_.HintCell();
     const int blank = game_.BlankIndex();
     const QString hint =

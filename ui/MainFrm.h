@@ -47,7 +47,8 @@ class MainFrm final : public QMainWindow, private GameHost {
     void BuildMenus();
     // Shows the Game's state in every widget, action and timer, the hint included.
     void Refresh();
-    void ShowHint();
+    // Marks the hinted tile and places the hint's words beside it, or takes both away.
+    void RefreshHint();
     void FocusKeyCatcher();
 
     void OnTilePressed(int index);
