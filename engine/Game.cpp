@@ -36,6 +36,7 @@ void Game::NewGame() {
     paused_ = false;
     pauseCaption_ = "&Pause";
     hintUsed_ = false;
+    DropHint();
 }
 
 void Game::Tick() {
@@ -65,6 +66,7 @@ void Game::TogglePause() {
         startTime_ += clock_.Now() - pauseStart_;
         pauseCaption_ = "&Pause";
     }
+    DropHint();
 }
 
 void Game::PressTile(int index) {
@@ -122,6 +124,7 @@ void Game::TryMove(int index) {
 
 void Game::SlideTiles(int target, int step) {
     // Runs on signed indices and stops by the sign of the step, so a slide ending at cell 0 ends.
+    DropHint();
     const int first = blankIndex_;
     for (int d = first; step > 0 ? d <= target : d >= target; d += step) {
         if (d == first) {
@@ -152,6 +155,32 @@ void Game::MarkHintUsed() {
     if (HintEnabled()) {
         hintUsed_ = true;
     }
+}
+
+void Game::AskHint() {
+    if (HintEnabled()) {
+        hintAsked_ = true;
+    }
+}
+
+void Game::WithdrawHint() {
+    hintAsked_ = false;
+}
+
+void Game::ShowHint(int cell, int movesToGo) {
+    if (!hintAsked_ || !HintEnabled()) {
+        return;
+    }
+    hintAsked_ = false;
+    hintCell_ = cell;
+    hintMovesToGo_ = movesToGo;
+    MarkHintUsed();
+}
+
+void Game::DropHint() {
+    hintAsked_ = false;
+    hintCell_ = -1;
+    hintMovesToGo_ = 0;
 }
 
 void Game::UndoLastMove() {

@@ -47,6 +47,15 @@ class Game {
     // Records that the player was shown a hint in this game; such a game takes no place in the
     // high scores. Only while a hint may be asked for.
     void MarkHintUsed();
+    // Asks for a hint on the board as it stands, while a hint may be asked for. The request
+    // stands until its hint is shown, it is withdrawn, or the board or the pause changes.
+    void AskHint();
+    // Withdraws a standing request: its answer will not be shown. A shown hint stays.
+    void WithdrawHint();
+    // Answers the standing request: the tile at `cell` slides next on a shortest solution, and
+    // perfect play needs `movesToGo` moves. Marks the game as hinted. Without a standing request
+    // it does nothing. The hint shows until the next move, undo, pause or new game.
+    void ShowHint(int cell, int movesToGo);
 
     const std::array<Cell, kCells>& Cells() const { return cells_; }
     int BlankIndex() const { return blankIndex_; }
@@ -63,11 +72,17 @@ class Game {
     // not after a win.
     bool HintEnabled() const { return clockRunning_; }
     bool HintUsed() const { return hintUsed_; }
+    bool HintAsked() const { return hintAsked_; }
+    // The cell of the hint on show, or -1 while none shows; and its moves to go.
+    int HintCell() const { return hintCell_; }
+    int HintMovesToGo() const { return hintMovesToGo_; }
 
   private:
     void SlideTiles(int target, int step);
     void GameWon();
     std::int64_t MoveCount() const;
+    // A move, an undo, a pause or a new game: a hint asked for or shown spoke of the board before.
+    void DropHint();
 
     const Clock& clock_;
     RandomSource& random_;
@@ -87,6 +102,9 @@ class Game {
     std::string pauseCaption_ = "&Pause";
     bool undoEnabled_ = true;
     bool hintUsed_ = false;
+    bool hintAsked_ = false;
+    int hintCell_ = -1;
+    int hintMovesToGo_ = 0;
 };
 
 }  // namespace corvella

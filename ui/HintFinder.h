@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -22,6 +23,10 @@ struct Hint {
 // board is already solved, or when the captions do not make a solvable board.
 std::optional<Hint> FindHint(const std::array<Cell, Game::kCells>& cells, int blankIndex,
                              std::stop_token stop = {});
+
+// A way to find a hint: FindHint, or a stand-in that tests control.
+using HintSearch = std::function<std::optional<Hint>(const std::array<Cell, Game::kCells>& cells,
+                                                     int blankIndex, std::stop_token stop)>;
 
 // "Perfect play: 37 moves to go" ("1 move to go" for one).
 std::string HintText(int movesToGo);

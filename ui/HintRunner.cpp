@@ -1,12 +1,12 @@
 #include "HintRunner.h"
 
 #include <optional>
-
-#include "HintFinder.h"
+#include <utility>
 
 namespace corvella {
 
-HintRunner::HintRunner(QObject* parent) : QObject(parent) {}
+HintRunner::HintRunner(HintSearch search, QObject* parent)
+    : QObject(parent), search_(search ? std::move(search) : HintSearch(FindHint)) {}
 
 HintRunner::~HintRunner() {
     worker_.request_stop();
@@ -24,7 +24,7 @@ bool HintRunner::Start(const std::array<Cell, Game::kCells>& cells, int blankInd
     busy_ = true;
     const std::uint64_t generation = ++generation_;
     worker_ = std::jthread([this, generation, cells, blankIndex](std::stop_token stop) {
-        const std::optional<Hint> hint = FindHint(cells, blankIndex, stop);
+        const std::optional<Hint> hint = search_(cells, blankIndex, stop);
         // Back on the runner's own thread; dropped by Qt if the runner is gone by then.
         QMetaObject::invokeMethod(
             this,
@@ -36,6 +36,7 @@ bool HintRunner::Start(const std::array<Cell, Game::kCells>& cells, int blankInd
                 if (hint) {
                     emit found(hint->cell, hint->movesToGo);
                 }
+                emit finished();
             },
             Qt::QueuedConnection);
     });

@@ -27,6 +27,9 @@ void KeyCatcher::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
             emit keyDown(kKeyDown);
             break;
+        case Qt::Key_Escape:
+            emit escapePressed();
+            break;
         default:
             break;  // typed characters and every other key are swallowed
     }

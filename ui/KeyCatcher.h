@@ -5,8 +5,9 @@
 namespace corvella {
 
 // The window's invisible keyboard target: turns arrow keys into the game's key codes (37 to 40)
-// and swallows typed characters, so nothing is ever typed anywhere. Ctrl+Z, F2 and F3 pass on
-// to the window's shortcuts. Disabled, it takes no keys.
+// and Esc into escapePressed(), and swallows typed characters, so nothing is ever typed anywhere.
+// The window's shortcuts (F1, F2, F3, F4, Ctrl+Z, Ctrl+Q) and the menus' Alt keys pass on to the
+// window. Disabled, it takes no keys.
 class KeyCatcher final : public QWidget {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ class KeyCatcher final : public QWidget {
   signals:
     // An arrow key arrived, as its key code: Left 37, Up 38, Right 39, Down 40.
     void keyDown(int keyCode);
+    // Esc arrived: the player gives up waiting for a hint.
+    void escapePressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

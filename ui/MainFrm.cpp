@@ -1,17 +1,22 @@
 #include "MainFrm.h"
 
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStyle>
-#include <QToolTip>
+#include <QSpacerItem>
 
+#include "AppIcon.h"
 #include "ClockSeededRandom.h"
+#include "DialogFont.h"
 #include "GameFont.h"
+#include "HelpDialogs.h"
 #include "HintFinder.h"
+#include "HintPlacement.h"
 #include "KeyCatcher.h"
 #include "RankFinishedGame.h"
 #include "ScoreDialogs.h"
@@ -26,17 +31,42 @@ std::unique_ptr<RandomSource> OrDefault(std::unique_ptr<RandomSource> random) {
     return random ? std::move(random) : std::make_unique<ClockSeededRandom>();
 }
 
+// A search that ends sooner passes unnoticed; a longer one shows the busy cursor.
+constexpr int kHintSlowMs = 150;
+// Wide enough that a window manager's title bar, with its buttons, never cuts "Game Over" short.
+constexpr int kWonBoxMinWidth = 260;
+
+// The arrow on the hinted tile at `cell`, pointing to the blank it slides into.
+Qt::ArrowType Toward(int cell, int blank) {
+    if (cell / 4 == blank / 4) {
+        return blank > cell ? Qt::RightArrow : Qt::LeftArrow;
+    }
+    return blank > cell ? Qt::DownArrow : Qt::UpArrow;
+}
+
+// Black on the green frame, whatever the palette: about 8.5 to 1.
+void MakePausedLine(QLabel* label, const QFont& font) {
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->hide();
+}
+
 }  // namespace
 
 MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
-                 std::unique_ptr<RandomSource> random, QWidget* parent)
+                 std::unique_ptr<RandomSource> random, HintSearch hintSearch, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       random_(OrDefault(std::move(random))),
       game_(*clock_, *random_, *this),
-      scoreFile_(std::move(scoreFilePath)) {
+      scoreFile_(std::move(scoreFilePath)),
+      hintRunner_(std::move(hintSearch)) {
     setWindowTitle(QStringLiteral("Corvella"));
-    setWindowIcon(QIcon(QStringLiteral(":/corvella/corvella.png")));
+    setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -45,13 +75,16 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
 
     timer_.setInterval(500);
     connect(&timer_, &QTimer::timeout, this, &MainFrm::OnClockTick);
+    // The focus goes to the key catcher from a timer, not at once: a window takes the keyboard
+    // focus only once it is visible, and a new game may start before the window is shown.
     timer1_.setInterval(1);
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
-    hintTimer_.setInterval(3000);
-    hintTimer_.setSingleShot(true);
-    connect(&hintTimer_, &QTimer::timeout, this, &MainFrm::DropHint);
+    hintSlowTimer_.setInterval(kHintSlowMs);
+    hintSlowTimer_.setSingleShot(true);
+    connect(&hintSlowTimer_, &QTimer::timeout, this, &MainFrm::OnHintSlow);
     connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
+    connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
 
     // The laid-out area is the client area below the menu bar; the window fits around it.
     setFixedSize(sizeHint());
@@ -107,11 +140,47 @@ void MainFrm::BuildControls() {
         block_[static_cast<std::size_t>(i)] = block;
     }
 
-    // Below the visible client area, so it is never seen; it only holds the keyboard focus.
+    // Below the visible client area, so it is never seen. It holds the keyboard focus, and Qt
+    // gives the focus only to a widget that is shown and enabled, so it cannot simply be hidden;
+    // placed outside the area it stays shown without ever being drawn.
     text1_ = new KeyCatcher(client);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(TwipRect(1440, 4920, 255, 195));
     connect(text1_, &KeyCatcher::keyDown, this, &MainFrm::OnKeyDown);
+    connect(text1_, &KeyCatcher::escapePressed, this, &MainFrm::OnStopHintSearch);
+
+    BuildPausedText();
+
+    // The hint's words, light on dark in a box of their own so they read on tiles and frame
+    // alike, in either palette; placed beside the hinted tile whenever a hint shows.
+    lblHint_ = new QLabel(frame1_);
+    lblHint_->setObjectName(QStringLiteral("lblHint"));
+    lblHint_->setTextFormat(Qt::PlainText);
+    lblHint_->setWordWrap(true);
+    lblHint_->setFont(DialogFont());
+    lblHint_->setFrameShape(QFrame::Box);
+    lblHint_->setMargin(3);
+    lblHint_->setAutoFillBackground(true);
+    // A press on a tile it covers still reaches the tile.
+    lblHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette dark = lblHint_->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    lblHint_->setPalette(dark);
+    lblHint_->hide();
+}
+
+void MainFrm::BuildPausedText() {
+    // Where the tiles were, so a paused window never looks broken.
+    const QRect board = frame1_->rect();
+    lblPaused_ = new QLabel(tr("Paused"), frame1_);
+    lblPaused_->setObjectName(QStringLiteral("lblPaused"));
+    MakePausedLine(lblPaused_, GameFont(18, true));
+    lblPaused_->setGeometry(0, board.height() / 2 - 40, board.width(), 40);
+    lblPausedHelp_ = new QLabel(tr("Press F3 to resume"), frame1_);
+    lblPausedHelp_->setObjectName(QStringLiteral("lblPausedHelp"));
+    MakePausedLine(lblPausedHelp_, GameFont(11));
+    lblPausedHelp_->setGeometry(0, board.height() / 2 + 4, board.width(), 28);
 }
 
 void MainFrm::BuildMenus() {
@@ -123,6 +192,7 @@ void MainFrm::BuildMenus() {
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSpace"));
     mnuFileExit_ = mnuFile->addAction(tr("E&xit"));
     mnuFileExit_->setObjectName(QStringLiteral("mnuFileExit"));
+    mnuFileExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnuFileExit_, &QAction::triggered, this, &QWidget::close);
 
     QMenu* mnuGame = menuBar()->addMenu(tr("&Game"));
@@ -143,13 +213,21 @@ void MainFrm::BuildMenus() {
     mnuGameHint_ = mnuGame->addAction(tr("&Hint"));
     mnuGameHint_->setObjectName(QStringLiteral("mnuGameHint"));
     mnuGameHint_->setShortcut(Qt::Key_F4);
-    const QString hintTip =
-        tr("Shows the best next move. A game in which a hint is used does not "
-           "enter the high scores.");
+    const QString hintTip = tr("Best next move; a hinted game is not ranked");
     mnuGameHint_->setStatusTip(hintTip);
     mnuGameHint_->setToolTip(hintTip);
     mnuGame->setToolTipsVisible(true);
     connect(mnuGameHint_, &QAction::triggered, this, &MainFrm::OnHint);
+
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpKeys_ = mnuHelp->addAction(tr("&Keyboard Shortcuts"));
+    mnuHelpKeys_->setObjectName(QStringLiteral("mnuHelpKeys"));
+    mnuHelpKeys_->setShortcut(Qt::Key_F1);
+    connect(mnuHelpKeys_, &QAction::triggered, this, [this] { ShowKeyboardShortcuts(this); });
+    mnuHelpAbout_ = mnuHelp->addAction(tr("&About Corvella"));
+    mnuHelpAbout_->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(mnuHelpAbout_, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
 void MainFrm::Refresh() {
@@ -169,6 +247,9 @@ void MainFrm::Refresh() {
     mnuGamePause_->setEnabled(game_.PauseEnabled());
     mnuGameUndo_->setEnabled(game_.UndoEnabled());
     mnuGameHint_->setEnabled(game_.HintEnabled());
+    lblPaused_->setVisible(game_.Paused());
+    lblPausedHelp_->setVisible(game_.Paused());
+    RefreshHint();
     if (!game_.ClockRunning()) {
         timer_.stop();
     } else if (!timer_.isActive()) {
@@ -176,40 +257,71 @@ void MainFrm::Refresh() {
     }
 }
 
+void MainFrm::RefreshHint() {
+    const int hinted = game_.HintCell();
+    const int blank = game_.BlankIndex();
+    const QString hint =
+        hinted < 0 ? QString() : QString::fromStdString(HintText(game_.HintMovesToGo()));
+    for (int i = 0; i < Game::kCells; ++i) {
+        TileButton* block = block_[static_cast<std::size_t>(i)];
+        block->SetHintMark(i == hinted ? Toward(i, blank) : Qt::NoArrow);
+        // Hovered, and for a screen reader as the tile's description.
+        block->setToolTip(i == hinted ? hint : QString());
+    }
+    if (hinted < 0) {
+        lblHint_->hide();
+        return;
+    }
+    const int frameAndMargin = 2 * (lblHint_->frameWidth() + lblHint_->margin());
+    const int natural = QFontMetrics(lblHint_->font())
+                            .boundingRect(QRect(0, 0, 1000, 1000), 0, lblHint_->text())
+                            .width() +
+                        frameAndMargin + 1;
+    const QRect place =
+        PlaceHintText(frame1_->rect(), block_[static_cast<std::size_t>(hinted)]->geometry(),
+                      block_[static_cast<std::size_t>(blank)]->geometry(), natural,
+                      [this](int width) { return lblHint_->heightForWidth(width); });
+    lblHint_->setGeometry(place);
+    lblHint_->setVisible(!place.isEmpty());
+    lblHint_->raise();
+}
+
 void MainFrm::FocusKeyCatcher() {
     text1_->setFocus(Qt::OtherFocusReason);
 }
 
 template <typename Action>
-void MainFrm::Play(Action action) {
-    const int blank = game_.BlankIndex();
-    const std::string moves = game_.MovesText();
-    const bool paused = game_.Paused();
+void MainFrm::ApplyAndRefresh(Action action) {
     action();
-    if (blank != game_.BlankIndex() || moves != game_.MovesText() || paused != game_.Paused()) {
-        DropHint();
-    }
+    StopStaleHintSearch();
     Refresh();
+}
+
+void MainFrm::StopStaleHintSearch() {
+    if (game_.HintAsked()) {
+        return;
+    }
+    hintRunner_.Cancel();
+    hintSlowTimer_.stop();
+    frame1_->unsetCursor();
 }
 
 void MainFrm::OnTilePressed(int index) {
     FocusKeyCatcher();
-    Play([&] { game_.PressTile(index); });
+    ApplyAndRefresh([&] { game_.PressTile(index); });
 }
 
 void MainFrm::OnKeyDown(int keyCode) {
-    Play([&] { game_.KeyDown(keyCode); });
+    ApplyAndRefresh([&] { game_.KeyDown(keyCode); });
 }
 
 void MainFrm::OnNewGame() {
-    DropHint();
-    game_.NewGame();
-    Refresh();
+    ApplyAndRefresh([&] { game_.NewGame(); });
     timer1_.start();
 }
 
 void MainFrm::OnTogglePause() {
-    Play([&] { game_.TogglePause(); });
+    ApplyAndRefresh([&] { game_.TogglePause(); });
     // Back from a pause the arrow keys work at once.
     if (game_.KeyInputEnabled()) {
         FocusKeyCatcher();
@@ -217,45 +329,49 @@ void MainFrm::OnTogglePause() {
 }
 
 void MainFrm::OnUndo() {
-    Play([&] { game_.UndoLastMove(); });
+    ApplyAndRefresh([&] { game_.UndoLastMove(); });
 }
 
 void MainFrm::OnHint() {
-    if (game_.HintEnabled() && hintedCell_ < 0) {
-        hintRunner_.Start(game_.Cells(), game_.BlankIndex());
+    // One hint at a time: none while one shows or is being looked for.
+    if (!game_.HintEnabled() || game_.HintCell() >= 0 || hintRunner_.Busy()) {
+        return;
+    }
+    game_.AskHint();
+    hintRunner_.Start(game_.Cells(), game_.BlankIndex());
+    hintSlowTimer_.start();
+}
+
+void MainFrm::OnHintSlow() {
+    if (hintRunner_.Busy()) {
+        frame1_->setCursor(Qt::BusyCursor);
     }
 }
 
 void MainFrm::OnHintFound(int cell, int movesToGo) {
-    if (!game_.HintEnabled()) {
+    const bool first = !game_.HintUsed();
+    game_.ShowHint(cell, movesToGo);
+    if (game_.HintCell() < 0) {
         return;
     }
-    game_.MarkHintUsed();
-    hintedCell_ = cell;
-    TileButton* block = block_[static_cast<std::size_t>(cell)];
-    const QString text = QString::fromStdString(HintText(movesToGo));
-    MarkTile(block, text);
-    QToolTip::showText(block->mapToGlobal(block->rect().bottomLeft()), text, block);
-    hintTimer_.start();
-}
-
-void MainFrm::MarkTile(TileButton* block, const QString& hint) {
-    block->setProperty("hint", !hint.isEmpty());
-    block->setToolTip(hint);
-    // The highlight comes from a style sheet rule on the property, so the style must look again.
-    block->style()->unpolish(block);
-    block->style()->polish(block);
-}
-
-void MainFrm::DropHint() {
-    hintRunner_.Cancel();
-    hintTimer_.stop();
-    if (hintedCell_ < 0) {
-        return;
+    QString text = QString::fromStdString(HintText(movesToGo));
+    if (first) {
+        // Said once a game, the first time it matters, where the player is already looking.
+        text += QLatin1Char('\n') + tr("This game will not enter the high scores.");
     }
-    MarkTile(block_[static_cast<std::size_t>(hintedCell_)], QString());
-    hintedCell_ = -1;
-    QToolTip::hideText();
+    lblHint_->setText(text);
+    Refresh();
+}
+
+void MainFrm::OnHintSearchEnded() {
+    // A search that found no move (a solved board) leaves no request standing.
+    game_.WithdrawHint();
+    StopStaleHintSearch();
+}
+
+void MainFrm::OnStopHintSearch() {
+    game_.WithdrawHint();
+    StopStaleHintSearch();
 }
 
 void MainFrm::OnClockTick() {
@@ -264,11 +380,16 @@ void MainFrm::OnClockTick() {
 }
 
 void MainFrm::ShowWonMessage() {
-    DropHint();
+    StopStaleHintSearch();
     Refresh();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Game Over"), QStringLiteral("You won!"),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    // A message box sizes itself to its text alone; a row of the wanted width keeps it wider.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(kWonBoxMinWidth, 0, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

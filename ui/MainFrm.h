@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "GameHost.h"
+#include "HintFinder.h"
 #include "HintRunner.h"
 #include "RandomSource.h"
 #include "ScoreFile.h"
@@ -23,26 +24,31 @@ class KeyCatcher;
 class TileButton;
 
 // The game's window: the moves and time labels, the sixteen tile buttons on the green frame, the
-// hidden key catcher, the clock and focus timers, and the File and Game menus. It turns every
-// event into a call on the Game and then shows the Game's state; it holds no rule of its own.
+// hidden key catcher, the clock and focus timers, and the File, Game and Help menus. It turns
+// every event into a call on the Game and then shows the Game's state; it holds no rule of its
+// own.
 class MainFrm final : public QMainWindow, private GameHost {
     Q_OBJECT
 
   public:
     // Starts the first game at once; high scores are kept in the file at `scoreFilePath`. The
-    // clock and the random source default to the real ones.
+    // clock, the random source and the hint search default to the real ones.
     explicit MainFrm(std::string scoreFilePath,
                      std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>(),
-                     std::unique_ptr<RandomSource> random = nullptr, QWidget* parent = nullptr);
+                     std::unique_ptr<RandomSource> random = nullptr, HintSearch hintSearch = {},
+                     QWidget* parent = nullptr);
     ~MainFrm() override;
 
     const Game& game() const { return game_; }
 
   private:
     void BuildControls();
+    void BuildPausedText();
     void BuildMenus();
-    // Shows the Game's state in every widget, action and timer.
+    // Shows the Game's state in every widget, action and timer, the hint included.
     void Refresh();
+    // Marks the hinted tile and places the hint's words beside it, or takes both away.
+    void RefreshHint();
     void FocusKeyCatcher();
 
     void OnTilePressed(int index);
@@ -54,13 +60,15 @@ class MainFrm final : public QMainWindow, private GameHost {
     void OnViewHighscores();
     void OnHint();
     void OnHintFound(int cell, int movesToGo);
-    // Stops a hint search and takes a shown hint off the board.
-    void DropHint();
-    // Highlights `block` with the tooltip `hint`, or takes both away when `hint` is empty.
-    static void MarkTile(TileButton* block, const QString& hint);
-    // Runs `action` on the game, drops the hint if the board or the pause changed, and refreshes.
+    void OnHintSearchEnded();
+    void OnStopHintSearch();
+    void OnHintSlow();
+    // Runs `action` on the game, stops a hint search that the action made stale (the game drops
+    // the request when the board or the pause changes), and refreshes every widget.
     template <typename Action>
-    void Play(Action action);
+    void ApplyAndRefresh(Action action);
+    // Stops the search if the game no longer waits for its answer, and the busy cursor with it.
+    void StopStaleHintSearch();
     // The running game's texts for the high-score window's "Your Scores:" line.
     frmHS::YourScores CurrentScores() const;
 
@@ -68,27 +76,37 @@ class MainFrm final : public QMainWindow, private GameHost {
     void ShowWonMessage() override;
     void GameFinished() override;
 
+    // The game and what it is given: the clock and chance it reads, the file it ranks into.
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
     Game game_;
     ScoreFile scoreFile_;
 
+    // Controls, named as on the form: the two labels, the green frame with the tile buttons, and
+    // the key catcher. On the frame as well: the paused board's two lines, and the hint's text.
     QLabel* lblMoves_ = nullptr;
     QLabel* lblTime_ = nullptr;
     QFrame* frame1_ = nullptr;
     std::array<TileButton*, Game::kCells> block_{};
     KeyCatcher* text1_ = nullptr;
+    QLabel* lblPaused_ = nullptr;
+    QLabel* lblPausedHelp_ = nullptr;
+    QLabel* lblHint_ = nullptr;
+    // Timer: the 500 ms clock tick. Timer1: the one-shot focus timer after each new game.
     QTimer timer_;
     QTimer timer1_;
+    // The hint search on its worker thread, and the one-shot timer that shows the busy cursor
+    // over the board once a search has run for a noticeable while.
     HintRunner hintRunner_;
-    QTimer hintTimer_;
-    int hintedCell_ = -1;
+    QTimer hintSlowTimer_;
     QAction* mnuFileViewHS_ = nullptr;
     QAction* mnuFileExit_ = nullptr;
     QAction* mnuGameNew_ = nullptr;
     QAction* mnuGamePause_ = nullptr;
     QAction* mnuGameUndo_ = nullptr;
     QAction* mnuGameHint_ = nullptr;
+    QAction* mnuHelpKeys_ = nullptr;
+    QAction* mnuHelpAbout_ = nullptr;
 };
 
 }  // namespace corvella

@@ -12,15 +12,23 @@ class TileButton final : public QPushButton {
   public:
     TileButton(int index, QWidget* parent = nullptr);
 
+    // Marks the tile as the hint, so that it reads without colour: a heavy dark frame and an
+    // arrow on the side of the blank it should slide into (`toward`), over the hint colour the
+    // window's style sheet gives the property "hint". Qt::NoArrow takes the mark away.
+    void SetHintMark(Qt::ArrowType toward);
+    Qt::ArrowType HintMark() const { return hintMark_; }
+
   signals:
     void tilePressed(int index);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     int index_;
+    Qt::ArrowType hintMark_ = Qt::NoArrow;
 };
 
 }  // namespace corvella

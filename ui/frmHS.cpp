@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "AppIcon.h"
 #include "DialogFont.h"
 #include "GameFont.h"
 #include "ScoreDialogs.h"
@@ -18,7 +19,7 @@ namespace corvella {
 namespace {
 
 const QColor kHeadingColour(192, 64, 0);
-const QColor kBigLineColour(192, 0, 0);
+const QColor kTitleRuleColour(192, 0, 0);
 
 QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QString& name,
                   Qt::Alignment alignment = Qt::AlignLeft) {
@@ -28,6 +29,20 @@ QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QStri
     label->setObjectName(name);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
+}
+
+// Shows a player's name in its place. A name wider than the place ends in an ellipsis instead of
+// being clipped mid-letter; the whole name is then the label's tooltip (escaped and kept as
+// typed, since a tooltip would read markup) and its description for a screen reader.
+void ShowName(QLabel* label, const QString& name) {
+    const QString shown =
+        label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width());
+    label->setText(shown);
+    const bool cut = shown != name;
+    label->setToolTip(
+        cut ? QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(name.toHtmlEscaped())
+            : QString());
+    label->setAccessibleDescription(cut ? name : QString());
 }
 
 void MakeHeading(QLabel* label, int pointSize, bool bold) {
@@ -42,6 +57,7 @@ void MakeHeading(QLabel* label, int pointSize, bool bold) {
 frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* parent)
     : QDialog(parent), scoreFile_(scoreFile), yourScores_(std::move(yourScores)) {
     setWindowTitle(QStringLiteral("Corvella High Scores"));
+    setWindowIcon(AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -121,13 +137,17 @@ void frmHS::ShowScores(const ScoreTable& table) {
 void frmHS::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QPen(kBigLineColour, 5));
-    painter.drawLine(Px(120), Px(840), Px(5400), Px(840));  // BigLine
+    // A heavy red rule under the title.
+    painter.setPen(QPen(kTitleRuleColour, 5));
+    painter.drawLine(Px(120), Px(840), Px(5400), Px(840));
+    // Thin rules across the window: above and below the two tables' headings, between the three
+    // places, and under the third place.
     painter.setPen(QPen(kHeadingColour, 1));
-    for (const int y : {1320, 1800, 3000, 4200, 5400}) {  // Lines(0), (1), (3), (4), (5)
+    for (const int y : {1320, 1800, 3000, 4200, 5400}) {
         painter.drawLine(Px(120), Px(y), Px(5400), Px(y));
     }
-    painter.drawLine(Px(2760), Px(1320), Px(2760), Px(5400));  // Lines(2), the column divider
+    // The divider between the moves table on the left and the time table on the right.
+    painter.drawLine(Px(2760), Px(1320), Px(2760), Px(5400));
 }
 
 void frmHS::Fill(const ScoreTable& table) {
@@ -135,7 +155,7 @@ void frmHS::Fill(const ScoreTable& table) {
         const HSEntry& entry = table.Entry(static_cast<int>(i) + 1);
         hsMoves_[i]->setText(QString::number(entry.Moves));
         hsTime_[i]->setText(QString::fromStdString(EntryTimeText(entry.Time)));
-        hsNames_[i]->setText(QString::fromStdString(entry.Name));
+        ShowName(hsNames_[i], QString::fromStdString(entry.Name));
     }
     const YourScores current = yourScores_ ? yourScores_() : YourScores{};
     you_[0]->setText(current.movesText);

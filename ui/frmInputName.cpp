@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "AppIcon.h"
 #include "DialogFont.h"
 #include "NameLengthValidator.h"
 #include "RankFinishedGame.h"
@@ -27,6 +28,7 @@ QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QStri
 
 frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("You Got a Highscore!"));
+    setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resize(TwipSize(3810, 1770));

@@ -30,6 +30,8 @@ POLL = 0.02
 PLAYER = "Ada Lovelace"
 DEFAULT_ENTRY = ("250", "600", "Not me")
 SOLVED = list(range(1, 16)) + [0]
+# What the paused board shows where the tiles were, and nothing else.
+PAUSED_TEXT = ["Paused", "Press F3 to resume"]
 # The cell an arrow key asks to slide, relative to the blank.
 ARROW_TARGET = {"Left": 1, "Up": 4, "Right": -1, "Down": -4}
 
@@ -191,7 +193,7 @@ class MainWindow:
         self.frame = top_window(app, "Corvella")
         if self.frame is None:
             fail("the main window 'Corvella' is not showing")
-        self.moves = self.time = self.tiles = self.key_catcher = None
+        self.moves = self.time = self.tiles = self.key_catcher = self.board = None
         self.menu_items = []
         for acc in descendants(self.frame):
             role, name = acc.getRole(), acc.name
@@ -200,6 +202,7 @@ class MainWindow:
             elif role == pyatspi.ROLE_LABEL and name.startswith("Time"):
                 self.time = acc
             elif name == "Tiles" and self.tiles is None:
+                self.board = acc
                 self.tiles = [b for b in children(acc) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
             elif role == pyatspi.ROLE_MENU_ITEM:
                 self.menu_items.append(acc)
@@ -234,6 +237,10 @@ class MainWindow:
             enabled=[enabled(tile) for tile in self.tiles],
             menu=menu,
         )
+
+    def showing_on_board(self):
+        """The names of everything showing on the board, in the tree's order."""
+        return [acc.name for acc in descendants(self.board) if showing(acc)]
 
     def tile_centre(self, cell):
         return centre(self.tiles[cell])
@@ -474,7 +481,9 @@ class Game:
             )
         self.expect(view.board, 0)
         self.check_playing(view, "a new game")
-        for item in ("New Game", "Pause", "Undo Last Move", "View Highscores", "Exit"):
+        items = ("New Game", "Pause", "Undo Last Move", "View Highscores", "Exit")
+        items += ("Keyboard Shortcuts", "About Corvella")
+        for item in items:
             if not view.menu.get(item):
                 fail(f"a new game has no enabled menu item '{item}' (menu items: {view.menu})")
         if "Resume" in view.menu:
@@ -516,16 +525,19 @@ class Game:
         def paused():
             view = self.main.read()
             hidden = not any(view.names) and not any(view.showing)
-            return view if hidden and "Resume" in view.menu and "Pause" not in view.menu else None
+            said = self.main.showing_on_board() == PAUSED_TEXT
+            resume = "Resume" in view.menu and "Pause" not in view.menu
+            return view if hidden and said and resume else None
 
         try:
             view = wait_for("the paused board", paused)
         except CheckFailed:
             view = self.main.read()
             fail(
-                "F3 did not pause: expected every tile hidden without a name and the Game menu "
-                f"offering 'Resume'; tile names {view.names}, showing {view.showing}, "
-                f"menu {view.menu}"
+                "F3 did not pause: expected every tile hidden without a name, only "
+                f"{PAUSED_TEXT} showing on the board and the Game menu offering 'Resume'; tile "
+                f"names {view.names}, showing {view.showing}, on the board "
+                f"{self.main.showing_on_board()}, menu {view.menu}"
             )
         if view.moves_text != before.moves_text:
             fail(f"pausing changed '{before.moves_text}' to '{view.moves_text}'")
@@ -539,7 +551,10 @@ class Game:
             fail(f"the clock ran while paused: '{frozen}' became '{view.time_text}'")
         if any(view.names) or any(view.showing) or view.moves_text != before.moves_text:
             fail(f"the paused board changed: {view.describe()}, tiles showing {view.showing}")
-        log(f"paused: every tile hidden and unnamed, clock frozen at '{frozen}', 'Resume' offered")
+        log(
+            f"paused: every tile hidden and unnamed, {PAUSED_TEXT} on the board, clock frozen at "
+            f"'{frozen}', 'Resume' offered"
+        )
 
         key("F3")
 
@@ -557,6 +572,9 @@ class Game:
                 f"and the menu item 'Pause'; the window shows {view.describe()}, menu {view.menu}"
             )
         self.check_playing(view, "after resuming")
+        left = [name for name in self.main.showing_on_board() if name in PAUSED_TEXT]
+        if left:
+            fail(f"after resuming the board still shows {left}")
         wait_for(
             f"the clock to run again after '{frozen}'",
             lambda: True if self.main.time.name != frozen else None,

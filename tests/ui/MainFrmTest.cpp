@@ -5,15 +5,24 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
 #include "FakeClock.h"
+#include "HintFinder.h"
 #include "MainFrm.h"
 #include "SequenceRandom.h"
+#include "TileButton.h"
 #include "frmHS.h"
 #include "frmInputName.h"
 
@@ -26,6 +35,45 @@ namespace {
 // Every new game of the window under test starts solved but for the blank's stale corner:
 //   1  2  3  4 |  5  6  7  8 |  9 10 11 12 | 13 14 15  _
 const QString kStart = QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 _");
+
+const QString kNotRankedNotice = QStringLiteral("This game will not enter the high scores.");
+
+// The hint search the window under test uses: the real one, or, while `hold` is set, one that
+// thinks until it is told to stop and then records that it was.
+struct HeldSearch {
+    std::atomic<bool> hold{false};
+    std::atomic<bool> stopped{false};
+};
+
+corvella::HintSearch SearchWith(std::shared_ptr<HeldSearch> held) {
+    return [held](const std::array<corvella::Cell, corvella::Game::kCells>& cells, int blank,
+                  std::stop_token stop) -> std::optional<corvella::Hint> {
+        if (!held->hold) {
+            return corvella::FindHint(cells, blank, stop);
+        }
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        never.wait(lock, stop, [] { return false; });
+        held->stopped = true;
+        return std::nullopt;
+    };
+}
+
+// Relative luminance of an sRGB colour, 0 for black to 1 for white.
+double Luminance(QColor colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 }  // namespace
 
@@ -54,6 +102,22 @@ class MainFrmTest : public QObject {
     void hintIsOfferedOnlyWhileRunning();
     void moveDuringTheSearchCancelsTheHint();
     void hintedGameIsNotRanked();
+    void everyWindowCarriesTheGameIcon();
+    void hintMarkGoesWithTheNextMovePauseUndoOrNewGame_data();
+    void hintMarkGoesWithTheNextMovePauseUndoOrNewGame();
+    void hintTextCoversNeitherTileNorBlank_data();
+    void hintTextCoversNeitherTileNorBlank();
+    void hintMarkReadsWithoutColour_data();
+    void hintMarkReadsWithoutColour();
+    void aLongSearchShowsBusyAndStopsOnEscOrAMove_data();
+    void aLongSearchShowsBusyAndStopsOnEscOrAMove();
+    void firstHintOfAGameSaysOnceThatItWillNotRank();
+    void helpMenuFollowsGame();
+    void f1ListsEveryKey();
+    void aboutNamesVersionAndLicence();
+    void ctrlQEndsTheGame();
+    void menuItemsAreNamedAsTheyRead();
+    void pausedBoardSaysSoAndShowsNoNumber();
 
   private:
     QWidget* Tile(int index) const;
@@ -64,6 +128,13 @@ class MainFrmTest : public QObject {
     void Press(int index, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Plays "p12 kLeft ...": p presses a tile by its cell, k sends an arrow key by its name.
+    void Play(const QString& inputs);
+    corvella::TileButton* Block(int index) const;
+    // Where `widget` lies in the main window's coordinates.
+    QRect InWindow(const QWidget* widget) const;
+    // The text and the title of the next message box to open while `open` runs; closes it.
+    QPair<QString, QString> MessageFrom(const std::function<void()>& open);
     // Wins the starting board and answers every window the win opens: "You won!" (after
     // `onMessage`), the name prompt (typing `name`) and the high-score window. Returns the
     // windows in the order they opened: "message", "name", "scores".
@@ -73,6 +144,7 @@ class MainFrmTest : public QObject {
     void WaitForTick();
 
     FakeClock* clock_ = nullptr;
+    std::shared_ptr<HeldSearch> held_;
     QTemporaryDir folder_;
     std::unique_ptr<MainFrm> window_;
     QByteArray fileWhenScoresShown_;
@@ -83,8 +155,9 @@ void MainFrmTest::init() {
     clock_ = clock.get();
     QVERIFY(folder_.isValid());
     QFile::remove(ScoreFilePath());
+    held_ = std::make_shared<HeldSearch>();
     window_ = std::make_unique<MainFrm>(ScoreFilePath().toStdString(), std::move(clock),
-                                        std::make_unique<SequenceRandom>());
+                                        std::make_unique<SequenceRandom>(), SearchWith(held_));
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
@@ -93,6 +166,7 @@ void MainFrmTest::init() {
 
 void MainFrmTest::cleanup() {
     window_.reset();
+    QApplication::setPalette(QPalette());
 }
 
 QWidget* MainFrmTest::Tile(int index) const {
@@ -136,6 +210,47 @@ void MainFrmTest::Press(int index, Qt::MouseButton button, Qt::KeyboardModifiers
 void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
     QTest::keyClick(target, key, modifiers);
+}
+
+void MainFrmTest::Play(const QString& inputs) {
+    for (const QString& input : inputs.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (input.startsWith(QLatin1Char('p'))) {
+            Press(input.mid(1).toInt());
+        } else if (input == QLatin1String("kLeft")) {
+            Key(Qt::Key_Left);
+        } else if (input == QLatin1String("kUp")) {
+            Key(Qt::Key_Up);
+        } else if (input == QLatin1String("kRight")) {
+            Key(Qt::Key_Right);
+        } else if (input == QLatin1String("kDown")) {
+            Key(Qt::Key_Down);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown input ") + input));
+        }
+    }
+}
+
+corvella::TileButton* MainFrmTest::Block(int index) const {
+    return qobject_cast<corvella::TileButton*>(Tile(index));
+}
+
+QRect MainFrmTest::InWindow(const QWidget* widget) const {
+    return {widget->mapTo(window_.get(), QPoint(0, 0)), widget->size()};
+}
+
+QPair<QString, QString> MainFrmTest::MessageFrom(const std::function<void()>& open) {
+    QPair<QString, QString> seen;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = {box->text(), box->windowTitle()};
+            box->accept();
+        }
+    });
+    answerer.start(10);
+    open();
+    answerer.stop();
+    return seen;
 }
 
 QStringList MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage,
@@ -333,6 +448,8 @@ void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
         QCOMPARE(box->windowTitle(), QStringLiteral("Game Over"));
         QCOMPARE(box->text(), QStringLiteral("You won!"));
         QCOMPARE(box->buttons().size(), 1);
+        // Room for the title "Game Over" beside a window manager's buttons.
+        QVERIFY2(box->width() >= 250, qPrintable(QString::number(box->width())));
         gridBehind = Grid();
         movesBehind = Label("lblMoves");
     });
@@ -446,13 +563,25 @@ void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution() {
     }
     QCOMPARE(Grid(), grid);  // a hint moves nothing and counts nothing
     QCOMPARE(Label("lblMoves"), moves);
-    QTRY_VERIFY_WITH_TIMEOUT(!Tile(cell)->property("hint").toBool(), 5000);  // gone after 3 s
-    QCOMPARE(Tile(cell)->toolTip(), QString());
+    // The text shows on the board, not only when hovered.
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    QVERIFY(text->isVisible());
+    QVERIFY2(text->text().startsWith(tip), qPrintable(text->text()));
+    // No timer takes it away: it is still there when the clock has ticked on by ten minutes.
+    clock_->Advance(std::chrono::minutes(10));
+    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 10:00"));
+    QVERIFY(Tile(cell)->property("hint").toBool());
+    QCOMPARE(Tile(cell)->toolTip(), tip);
+    QVERIFY(text->isVisible());
 }
 
 void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
     QVERIFY(Action("mnuGameHint")->isEnabled());
     QVERIFY(!Action("mnuGameHint")->statusTip().isEmpty());
+    // Short enough to sit on one line near the menu.
+    const QString tip = Action("mnuGameHint")->toolTip();
+    QVERIFY(!tip.contains(QLatin1Char('\n')));
+    QVERIFY2(QFontMetrics(QToolTip::font()).horizontalAdvance(tip) <= 320, qPrintable(tip));
     Key(Qt::Key_F3);
     QVERIFY(!Action("mnuGameHint")->isEnabled());
     Key(Qt::Key_F3);
@@ -499,6 +628,302 @@ void MainFrmTest::hintedGameIsNotRanked() {
     Key(Qt::Key_F2);
     QCOMPARE(Win(), (QStringList{"message", "name", "scores"}));
     QVERIFY(QFile::exists(ScoreFilePath()));
+}
+
+void MainFrmTest::everyWindowCarriesTheGameIcon() {
+    const QIcon icon = window_->windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {16, 32, 48, 64}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+    }
+    // Made without a parent, so no icon can come from the main window.
+    corvella::frmInputName name;
+    const corvella::ScoreFile file(ScoreFilePath().toStdString());
+    corvella::frmHS scores(file, {});
+    QCOMPARE(name.windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(scores.windowIcon().cacheKey(), icon.cacheKey());
+}
+
+void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("stays");
+    // The hint: 13 (cell 13) slides left into the blank at cell 12.
+    QTest::newRow("arrow key that moves") << "kLeft" << false;
+    QTest::newRow("press that moves") << "p14" << false;
+    QTest::newRow("undo") << "ctrlZ" << false;
+    QTest::newRow("pause") << "F3" << false;
+    QTest::newRow("new game") << "F2" << false;
+    QTest::newRow("arrow key that moves nothing") << "kRight" << true;
+    QTest::newRow("press out of line") << "p5" << true;
+    QTest::newRow("asking again") << "F4" << true;
+}
+
+void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
+    QFETCH(QString, step);
+    QFETCH(bool, stays);
+    Press(12);
+    Key(Qt::Key_F4);
+    QTRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    QVERIFY(text->isVisible());
+    if (step == QLatin1String("ctrlZ")) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+    } else if (step == QLatin1String("F3")) {
+        Key(Qt::Key_F3);
+    } else if (step == QLatin1String("F2")) {
+        Key(Qt::Key_F2);
+    } else if (step == QLatin1String("F4")) {
+        Key(Qt::Key_F4);
+    } else {
+        Play(step);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const bool marked = stays && i == 13;
+        QCOMPARE(Block(i)->HintMark() != Qt::NoArrow, marked);
+        QCOMPARE(Tile(i)->property("hint").toBool(), marked);
+    }
+    QCOMPARE(text->isVisible(), stays);
+    QCOMPARE(window_->game().HintCell(), stays ? 13 : -1);
+}
+
+void MainFrmTest::hintTextCoversNeitherTileNorBlank_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("blank");
+    QTest::addColumn<int>("toward");
+    //  1  2  3  4
+    //  5  6  7  8
+    //  9 10 11 12
+    //  _ 13 14 15    13 slides left
+    QTest::newRow("tile right of the blank") << "p12" << 13 << 12 << int(Qt::LeftArrow);
+    //  1  2  3  _
+    //  5  6  7  4
+    //  9 10 11  8
+    // 13 14 15 12    4 slides up
+    QTest::newRow("tile below the blank") << "p3" << 7 << 3 << int(Qt::UpArrow);
+    //  1  2  3  4
+    //  5  6  7  8
+    //  9 10 15 11
+    // 13 14 12  _    12 slides right
+    QTest::newRow("tile left of the blank") << "p11 p10 p14 p15" << 14 << 15 << int(Qt::RightArrow);
+    //  1  2  3  4
+    //  5  6  7  8
+    //  9 10 12 14
+    // 13 11 15  _    14 slides down
+    QTest::newRow("tile above the blank") << "p14 p10 p11 p15" << 11 << 15 << int(Qt::DownArrow);
+}
+
+void MainFrmTest::hintTextCoversNeitherTileNorBlank() {
+    QFETCH(QString, setup);
+    QFETCH(int, cell);
+    QFETCH(int, blank);
+    QFETCH(int, toward);
+    Play(setup);
+    QCOMPARE(window_->game().BlankIndex(), blank);
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(window_->game().HintCell() >= 0);
+    QCOMPARE(window_->game().HintCell(), cell);
+    QCOMPARE(int(Block(cell)->HintMark()), toward);
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    QVERIFY(text->isVisible());
+    QVERIFY(text->text().startsWith(QStringLiteral("Perfect play: ")));
+    const QRect place = InWindow(text);
+    QVERIFY2(!place.intersects(InWindow(Tile(cell))), qPrintable(text->text()));
+    QVERIFY(!place.intersects(InWindow(Tile(blank))));
+    QVERIFY(window_->rect().contains(place));
+    QVERIFY(InWindow(window_->centralWidget()).contains(place));
+    // Tall enough for every line it holds at the width it was given.
+    QVERIFY(place.height() >= text->heightForWidth(place.width()));
+}
+
+void MainFrmTest::hintMarkReadsWithoutColour_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("light palette, 1x") << false << 1;
+    QTest::newRow("light palette, 2x") << false << 2;
+    QTest::newRow("dark palette, 1x") << true << 1;
+    QTest::newRow("dark palette, 2x") << true << 2;
+}
+
+void MainFrmTest::hintMarkReadsWithoutColour() {
+    QFETCH(bool, dark);
+    QFETCH(int, scale);
+    if (dark) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(40, 40, 40));
+        palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        palette.setColor(QPalette::Button, QColor(55, 55, 55));
+        palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        palette.setColor(QPalette::Text, QColor(230, 230, 230));
+        QApplication::setPalette(palette);
+    }
+    Press(12);
+    Key(Qt::Key_F4);
+    QTRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
+    const auto render = [scale](QWidget* tile) {
+        QImage image(tile->size() * scale, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        tile->render(&image);
+        return image;
+    };
+    const QImage hinted = render(Tile(13));
+    const QImage plain = render(Tile(14));
+    const int mid = Tile(13)->height() / 2 * scale;
+    // Two pixels in from the left edge: the mark's frame on the hinted tile, the face of a plain
+    // one. Seven pixels in at the top left: the hinted tile's face. On the left edge's middle,
+    // just inside the frame: the arrow toward the blank.
+    const QColor frame = hinted.pixelColor(2 * scale, mid);
+    const QColor face = hinted.pixelColor(7 * scale, 7 * scale);
+    const QColor arrow = hinted.pixelColor(6 * scale, mid);
+    const QColor plainFace = plain.pixelColor(2 * scale, mid);
+    QVERIFY2(Contrast(frame, face) >= 7, qPrintable(frame.name() + " on " + face.name()));
+    QVERIFY2(Contrast(arrow, face) >= 7, qPrintable(arrow.name() + " on " + face.name()));
+    QVERIFY2(Contrast(frame, plainFace) >= 7, qPrintable(frame.name() + " / " + plainFace.name()));
+    // The words beside it read light on dark in either palette.
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    QVERIFY(Contrast(text->palette().color(QPalette::WindowText),
+                     text->palette().color(QPalette::Window)) >= 7);
+}
+
+void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove_data() {
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("a move") << "kLeft";
+    QTest::newRow("pause") << "F3";
+}
+
+void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
+    QFETCH(QString, stop);
+    auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    Press(12);
+    held_->hold = true;
+    Key(Qt::Key_F4);
+    QTRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
+    QVERIFY(window_->game().HintAsked());
+    if (stop == QLatin1String("Esc")) {
+        Key(Qt::Key_Escape);
+        QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15"));
+    } else if (stop == QLatin1String("F3")) {
+        Key(Qt::Key_F3);
+        Key(Qt::Key_F3);
+    } else {
+        Play(stop);
+    }
+    QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!window_->game().HintAsked());
+    QTRY_VERIFY(held_->stopped);
+    QCOMPARE(window_->game().HintCell(), -1);
+    QVERIFY(!window_->game().HintUsed());
+    // Hint works again at once, for the board as it is now.
+    held_->hold = false;
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(window_->game().HintCell() >= 0);
+    QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
+}
+
+void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    Press(12);
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(text->isVisible());
+    QCOMPARE(text->text(), "Perfect play: 3 moves to go\n" + kNotRankedNotice);
+    Key(Qt::Key_Left);
+    QVERIFY(!text->isVisible());
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(text->isVisible());
+    QCOMPARE(text->text(), QStringLiteral("Perfect play: 2 moves to go"));  // said once a game
+    Key(Qt::Key_F2);
+    Press(12);
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(text->isVisible());
+    QVERIFY(text->text().endsWith(kNotRankedNotice));
+}
+
+void MainFrmTest::helpMenuFollowsGame() {
+    QStringList menus;
+    for (QAction* menu : window_->menuBar()->actions()) {
+        menus << menu->text();
+    }
+    QCOMPARE(menus, (QStringList{"&File", "&Game", "&Help"}));
+    QStringList items;
+    for (QAction* item : window_->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions()) {
+        items << item->text();
+    }
+    QCOMPARE(items, (QStringList{"&Keyboard Shortcuts", "&About Corvella"}));
+    QCOMPARE(Action("mnuHelpKeys")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(Action("mnuFileExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void MainFrmTest::f1ListsEveryKey() {
+    const auto [text, title] = MessageFrom([this] { Key(Qt::Key_F1); });
+    QCOMPARE(title, QStringLiteral("Keyboard Shortcuts"));
+    for (const char* key : {"Arrow keys", "F1", "F2", "F3", "F4", "Esc", "Ctrl+Z", "Ctrl+Q",
+                            "Alt+F", "Alt+G", "Alt+H"}) {
+        QVERIFY2(text.contains(QLatin1String(key)), key);
+    }
+}
+
+void MainFrmTest::aboutNamesVersionAndLicence() {
+    const auto [text, title] = MessageFrom([this] { Action("mnuHelpAbout")->trigger(); });
+    QCOMPARE(title, QStringLiteral("About Corvella"));
+    QVERIFY(text.startsWith(QStringLiteral("Corvella " CORVELLA_VERSION "\n")));
+    QVERIFY(text.contains(QStringLiteral("sliding-tile puzzle")));
+    QVERIFY(text.contains(QStringLiteral("MIT License")));
+}
+
+void MainFrmTest::ctrlQEndsTheGame() {
+    QVERIFY(window_->isVisible());
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!window_->isVisible());
+}
+
+void MainFrmTest::menuItemsAreNamedAsTheyRead() {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window_->menuBar());
+    QCOMPARE(bar->childCount(), 3);
+    for (QMenu* menu : window_->menuBar()->findChildren<QMenu*>()) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(list->childCount(), actions.size());
+        for (int i = 0; i < actions.size(); ++i) {
+            const QString expected = QString(actions[i]->text()).remove(QLatin1Char('&'));
+            QCOMPARE(list->child(i)->text(QAccessible::Name), expected);
+        }
+    }
+}
+
+void MainFrmTest::pausedBoardSaysSoAndShowsNoNumber() {
+    auto* paused = window_->findChild<QLabel*>(QStringLiteral("lblPaused"));
+    auto* help = window_->findChild<QLabel*>(QStringLiteral("lblPausedHelp"));
+    QVERIFY(!paused->isVisible());
+    QVERIFY(!help->isVisible());
+    Key(Qt::Key_F3);
+    QVERIFY(paused->isVisible());
+    QVERIFY(help->isVisible());
+    QCOMPARE(paused->text(), QStringLiteral("Paused"));
+    QCOMPARE(help->text(), QStringLiteral("Press F3 to resume"));
+    // On the green frame where the tiles were.
+    auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    QVERIFY(InWindow(board).contains(InWindow(paused)));
+    QVERIFY(InWindow(board).contains(InWindow(help)));
+    // No tile is left to see or for a screen reader to name: the two lines are all that shows.
+    QList<QWidget*> showing;
+    for (QWidget* child : board->findChildren<QWidget*>()) {
+        if (child->isVisible()) {
+            showing << child;
+        }
+    }
+    QCOMPARE(showing, (QList<QWidget*>{paused, help}));
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(Tile(i))->text(QAccessible::Name),
+                 QString());
+    }
+    Key(Qt::Key_F3);
+    QVERIFY(!paused->isVisible());
+    QVERIFY(!help->isVisible());
+    QCOMPARE(Grid(), kStart);
 }
 
 QTEST_MAIN(MainFrmTest)

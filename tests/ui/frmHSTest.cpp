@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -45,6 +46,8 @@ class frmHSTest : public QObject {
     void keysCloseTheWindow();
     void clearShowsTheReloadedTableInPlace_data();
     void clearShowsTheReloadedTableInPlace();
+    void namesWiderThanTheirPlaceEndInAnEllipsis_data();
+    void namesWiderThanTheirPlaceEndInAnEllipsis();
 
   private:
     // Shows `table` in a fresh window and runs `act` on it once it is on screen; `act` is
@@ -176,6 +179,50 @@ void frmHSTest::clearShowsTheReloadedTableInPlace() {
     if (filePresent) {
         QVERIFY(file_->LoadScores() == ScoreTable::Default());
     }
+}
+
+void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("wide letters") << QString(18, QLatin1Char('W')) << true;
+    QTest::newRow("markup and spaces") << QStringLiteral("<b>WW</b>  WWWWWWWW") << true;
+    QTest::newRow("fits") << QStringLiteral("Made by: Vessimo") << false;
+    QTest::newRow("markup that fits") << QStringLiteral("<i>x</i>") << false;
+}
+
+void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis() {
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    ScoreTable table = Sample();
+    table.Entry(5) = HSEntry{90, 600, name.toStdString()};
+    QString shown;
+    QString tip;
+    QString description;
+    int room = 0;
+    int width = 0;
+    Show(table, [&](frmHS& window) {
+        auto* label = window.findChild<QLabel*>(QStringLiteral("HSNames4"));
+        shown = label->text();
+        tip = label->toolTip();
+        description = label->accessibleDescription();
+        room = label->contentsRect().width();
+        width = label->fontMetrics().horizontalAdvance(shown);
+        QTest::keyClick(&window, Qt::Key_Return);
+    });
+    QVERIFY2(width <= room, qPrintable(shown));
+    if (!cut) {
+        QCOMPARE(shown, name);
+        QCOMPARE(tip, QString());
+        QCOMPARE(description, QString());
+        return;
+    }
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(name.startsWith(shown.chopped(1)));
+    QCOMPARE(description, name);
+    // The tooltip, as Qt shows it, reads the whole name as typed: markup as text, spaces kept.
+    QTextDocument shownTip;
+    shownTip.setHtml(tip);
+    QCOMPARE(shownTip.toPlainText(), name);
 }
 
 QTEST_MAIN(frmHSTest)

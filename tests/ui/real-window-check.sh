@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the built game in a real X window under Xvfb (xcb platform), saves a screenshot, sends
-# one arrow key and one tile press with xdotool, checks that each changed the window, and closes
-# the game through File > Exit. Fails if the window never appears or the game does not end cleanly.
+# Starts the built game in a real X window under Xvfb (xcb platform), checks that the window has
+# its icon, saves a screenshot, sends one arrow key and one tile press with xdotool, checks that
+# each changed the window, and closes the game through File > Exit. Fails if the window never
+# appears or the game does not end cleanly.
 #   real-window-check.sh GAME_EXECUTABLE OUTPUT_FOLDER
 set -euo pipefail
 game=$1
@@ -38,6 +39,14 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | he
     exit 1
 }
 xdotool windowfocus --sync "$window"
+# The window carries its icon (the taskbar and Alt+Tab show it): _NET_WM_ICON is set, and its
+# first image, width then height, is a real size.
+icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c '=$0,$1' _NET_WM_ICON)
+[[ $icon =~ ^_NET_WM_ICON=([1-9][0-9]*),([1-9][0-9]*)$ ]] || {
+    echo "real-window check: the window has no icon: $icon" >&2
+    exit 1
+}
+echo "window icon set, first image ${BASH_REMATCH[1]} x ${BASH_REMATCH[2]}"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y, $WIDTH x $HEIGHT"
 

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "GameFixture.h"
+
+namespace corvella {
+namespace {
+
+using testing::GameFixture;
+using testing::Grid;
+
+// A running game one move in, with a hint asked for and shown:
+//   1  2  3  4
+//   5  6  7  8
+//   9 10 11 12
+//   _ 13 14 15     the hint: 13 (cell 13) slides first, 3 moves to go
+struct HintedGame : GameFixture {
+    HintedGame() {
+        game.NewGame();
+        game.PressTile(12);
+        game.AskHint();
+        game.ShowHint(13, 3);
+    }
+};
+
+struct Step {
+    std::string name;
+    std::function<void(Game&)> act;
+    bool dropsTheHint;
+};
+
+// Names the step in test output instead of dumping its bytes.
+void PrintTo(const Step& step, std::ostream* out) {
+    *out << step.name;
+}
+
+class GameHintStepTest : public ::testing::TestWithParam<Step> {};
+
+TEST_P(GameHintStepTest, AHintShowsUntilTheBoardOrThePauseChanges) {
+    HintedGame f;
+    ASSERT_EQ(f.game.HintCell(), 13);
+    ASSERT_EQ(f.game.HintMovesToGo(), 3);
+    const std::string before = Grid(f.game);
+    GetParam().act(f.game);
+    if (GetParam().dropsTheHint) {
+        EXPECT_EQ(f.game.HintCell(), -1);
+        EXPECT_EQ(f.game.HintMovesToGo(), 0);
+    } else {
+        EXPECT_EQ(Grid(f.game), before);
+        EXPECT_EQ(f.game.HintCell(), 13);
+        EXPECT_EQ(f.game.HintMovesToGo(), 3);
+    }
+    // Only a new game starts unhinted again.
+    EXPECT_EQ(f.game.HintUsed(), GetParam().name != "NewGame");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GameHintStepTest,
+    ::testing::Values(Step{"PressThatMoves", [](Game& g) { g.PressTile(13); }, true},
+                      Step{"KeyThatMoves", [](Game& g) { g.KeyDown(kKeyLeft); }, true},
+                      Step{"Undo", [](Game& g) { g.UndoLastMove(); }, true},
+                      Step{"Pause", [](Game& g) { g.TogglePause(); }, true},
+                      Step{"NewGame", [](Game& g) { g.NewGame(); }, true},
+                      Step{"PressOutOfLine", [](Game& g) { g.PressTile(5); }, false},
+                      Step{"KeyThatMovesNothing", [](Game& g) { g.KeyDown(kKeyRight); }, false},
+                      Step{"ClockTick", [](Game& g) { g.Tick(); }, false},
+                      Step{"AskingAgain", [](Game& g) { g.AskHint(); }, false}),
+    [](const ::testing::TestParamInfo<Step>& step) { return step.param.name; });
+
+TEST(GameHintTest, AnAnswerShowsOnlyForTheBoardItWasAskedFor) {
+    GameFixture f;
+    f.game.NewGame();
+    f.game.PressTile(12);
+    f.game.ShowHint(13, 3);  // never asked
+    EXPECT_EQ(f.game.HintCell(), -1);
+    EXPECT_FALSE(f.game.HintUsed());
+
+    f.game.AskHint();
+    EXPECT_TRUE(f.game.HintAsked());
+    f.game.PressTile(13);  // the board changes before the answer
+    EXPECT_FALSE(f.game.HintAsked());
+    f.game.ShowHint(13, 3);
+    EXPECT_EQ(f.game.HintCell(), -1);
+    EXPECT_FALSE(f.game.HintUsed());
+
+    f.game.AskHint();
+    f.game.WithdrawHint();
+    f.game.ShowHint(14, 2);
+    EXPECT_EQ(f.game.HintCell(), -1);
+    EXPECT_FALSE(f.game.HintUsed());
+
+    f.game.AskHint();
+    f.game.ShowHint(14, 2);
+    EXPECT_EQ(f.game.HintCell(), 14);
+    EXPECT_FALSE(f.game.HintAsked());
+    EXPECT_TRUE(f.game.HintUsed());
+}
+
+TEST(GameHintTest, NoHintIsAskedForWhilePausedOrAfterAWin) {
+    GameFixture f;
+    f.game.AskHint();  // before the first game
+    EXPECT_FALSE(f.game.HintAsked());
+    f.game.NewGame();
+    f.game.TogglePause();
+    f.game.AskHint();
+    EXPECT_FALSE(f.game.HintAsked());
+    f.game.TogglePause();
+    f.game.PressTile(14);
+    f.game.PressTile(15);  // the win
+    f.game.AskHint();
+    EXPECT_FALSE(f.game.HintAsked());
+}
+
+}  // namespace
+}  // namespace corvella
