@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BoardRules.h"
-#include "Move.h"
+#include "Solver.h"
 
 namespace corvella::solver::testing {
 
