@@ -9,6 +9,7 @@ namespace corvella {
 
 Game::Game(const Clock& clock, RandomSource& random, GameHost& host)
     : clock_(clock), random_(random), host_(host) {
+    // Before the first game the grid reads 1 to 16 in row order.
     for (int i = 0; i < kCells; ++i) {
         cells_[static_cast<std::size_t>(i)].caption = std::to_string(i + 1);
     }
@@ -49,6 +50,8 @@ void Game::TogglePause() {
     if (!pauseEnabled_) {
         return;
     }
+    // Every flag is inverted rather than set, so this relies on NewGame having left the game
+    // running. The blank's cell is inverted a second time and so stays hidden.
     paused_ = !paused_;
     clockRunning_ = !clockRunning_;
     keyInput_ = !keyInput_;
@@ -83,6 +86,9 @@ void Game::KeyDown(int keyCode) {
     if (!keyInput_) {
         return;
     }
+    // An arrow moves the tile on the far side of the blank in its direction: Left slides the
+    // blank's right-hand neighbour left. A target off the grid or in another row fails TryMove's
+    // tests, so arrows at an edge do nothing.
     switch (keyCode) {
         case kKeyLeft:
             TryMove(blankIndex_ + 1);
@@ -106,6 +112,7 @@ void Game::TryMove(int index) {
         return;
     }
     const int b = blankIndex_;
+    // The step between neighbouring cells: 1 along a row, 4 down a column.
     int size = 0;
     if (index / 4 == b / 4) {
         size = 1;
@@ -137,6 +144,8 @@ void Game::SlideTiles(int target, int step) {
                 cells_[static_cast<std::size_t>(d)].caption;
         }
     }
+    // The blank's cell reads "16", the home value of cell 15, so the solved test can read all
+    // sixteen captions alike.
     cells_[static_cast<std::size_t>(target)].caption = "16";
     blankIndex_ = static_cast<std::uint8_t>(target);
 }
@@ -196,6 +205,7 @@ void Game::UndoLastMove() {
     const int a = blankIndex_;
     const int b = lastBlank_;
     const int size = a / 4 == b / 4 ? 1 : 4;
+    // The slide leaves the blank on LastBlank, so a second undo in a row finds nothing to undo.
     SlideTiles(b, a < b ? size : -size);
     movesText_ = corvella::MovesText(count - 1);
 }

@@ -23,7 +23,8 @@ class Game {
 
     Game(const Clock& clock, RandomSource& random, GameHost& host);
 
-    // Starts a fresh shuffled game, running and unpaused, from any state. LastBlank is kept.
+    // Starts a fresh shuffled game, running and unpaused, from any state. LastBlank is kept: the
+    // move count of 0 is what keeps undo from acting until the game's first move.
     void NewGame();
     // The 500 ms clock tick: rewrites the time text while the clock runs.
     void Tick();

@@ -9,6 +9,8 @@ namespace {
 constexpr int kMaxPasses = 50;
 constexpr int kSlidesPerPass = 500;
 
+// Cells holding their home value. All sixteen count, the blank's included: the stale copy it
+// keeps can stand at home too, and then the pass runs again.
 int CountAtHome(const Board& board) {
     int count = 0;
     for (int y = 1; y <= 4; ++y) {
@@ -52,6 +54,8 @@ Board ShuffleBoard(RandomSource& random) {
             break;
         }
     }
+    // Walk the blank right along its row, then down column 4, to (4, 4). Nothing checks the board
+    // after this walk, which may bring some tiles home again.
     for (int x = bx; x <= 3; ++x) {
         board.At(x, by) = board.At(x + 1, by);
     }

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
-#include "Move.h"
+#include "Solver.h"
 
 namespace corvella::solver {
 
-// Sixteen cells in row order: the tiles 1..15 and 0 for the blank.
-using Cells = std::array<std::uint8_t, 16>;
-
-// The rules of the 4 x 4 puzzle on plain cell arrays. The goal holds 1..15 in row order with the
-// blank in the bottom-right cell (index 15).
+// The rules of the 4 x 4 puzzle on the solver's Cells and Moves. The goal holds 1..15 in row order
+// with the blank in the bottom-right cell (index 15).
 class BoardRules {
   public:
     static constexpr int kSide = 4;

@@ -7,7 +7,7 @@
 
 #include "PatternIndex.h"
 #include "PatternPartition.h"
-#include "PatternTableFile.h"
+#include "PatternTables.h"
 
 namespace corvella::solver {
 namespace {
@@ -126,15 +126,18 @@ std::vector<std::uint8_t> PatternDatabaseBuilder::Build(std::span<const std::uin
 }
 
 std::vector<std::uint8_t> PatternDatabaseBuilder::BuildTableFile() {
-    std::array<std::vector<std::uint8_t>, PatternPartition::kPatterns> built;
-    PatternTableFile::Tables tables;
+    constexpr auto kOffsets = PatternTables::Offsets();
+    constexpr auto kHeader = PatternTables::Header();
+    std::vector<std::uint8_t> bytes(kOffsets.back(), 0);
+    std::copy(kHeader.begin(), kHeader.end(), bytes.begin());
     for (std::size_t group = 0; group < PatternPartition::kPatterns; ++group) {
         const auto& tiles = PatternPartition::kTiles[group];
         const auto size = static_cast<std::size_t>(PatternPartition::kSizes[group]);
-        built[group] = Build({tiles.data(), size});
-        tables[group] = built[group];
+        const std::vector<std::uint8_t> table = Build({tiles.data(), size});
+        std::copy(table.begin(), table.end(),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(kOffsets[group]));
     }
-    return PatternTableFile::Write(tables);
+    return bytes;
 }
 
 }  // namespace corvella::solver

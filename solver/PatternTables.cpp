@@ -1,11 +1,71 @@
 #include "PatternTables.h"
 
+#include <optional>
+#include <span>
 #include <stdexcept>
 
-#include "EmbeddedTables.h"
 #include "PatternDatabaseBuilder.h"
 
+#if CORVELLA_SOLVER_EMBED_TABLES
+
+// The assembler copies the generated file into a read-only section between two symbols. The
+// pages are mapped from the executable on demand: only the ones a search touches take memory.
+#if defined(__APPLE__)
+#define CORVELLA_TABLES_SECTION ".const_data"
+#define CORVELLA_TABLES_SYMBOL(name) "_" #name
+#elif defined(_WIN32)
+#define CORVELLA_TABLES_SECTION ".rdata,\"dr\""
+#define CORVELLA_TABLES_SYMBOL(name) #name
+#else
+#define CORVELLA_TABLES_SECTION ".rodata"
+#define CORVELLA_TABLES_SYMBOL(name) #name
+#endif
+
+asm(".pushsection " CORVELLA_TABLES_SECTION "\n"
+    ".balign 64\n"
+    ".globl " CORVELLA_TABLES_SYMBOL(corvella_pattern_tables_begin) "\n"
+    CORVELLA_TABLES_SYMBOL(corvella_pattern_tables_begin) ":\n"
+    ".incbin \"" CORVELLA_PATTERN_TABLES_FILE "\"\n"
+    ".globl " CORVELLA_TABLES_SYMBOL(corvella_pattern_tables_end) "\n"
+    CORVELLA_TABLES_SYMBOL(corvella_pattern_tables_end) ":\n"
+    ".popsection\n");
+
+extern "C" const std::uint8_t corvella_pattern_tables_begin[];
+extern "C" const std::uint8_t corvella_pattern_tables_end[];
+
+#endif
+
 namespace corvella::solver {
+namespace {
+
+using TableStarts = std::array<const std::uint8_t*, PatternPartition::kPatterns>;
+
+// The bytes the build linked into the program; empty when it was configured without them.
+std::span<const std::uint8_t> LinkedInBytes() {
+#if CORVELLA_SOLVER_EMBED_TABLES
+    return {corvella_pattern_tables_begin, corvella_pattern_tables_end};
+#else
+    return {};
+#endif
+}
+
+// Where each group's table starts inside `bytes`; nullopt when the bytes are short, damaged or
+// made for other groups.
+std::optional<TableStarts> Read(std::span<const std::uint8_t> bytes) {
+    constexpr auto kOffsets = PatternTables::Offsets();
+    constexpr auto kHeader = PatternTables::Header();
+    if (bytes.size() != kOffsets.back() ||
+        !std::equal(kHeader.begin(), kHeader.end(), bytes.begin())) {
+        return std::nullopt;
+    }
+    TableStarts starts{};
+    for (std::size_t group = 0; group < PatternPartition::kPatterns; ++group) {
+        starts[group] = bytes.data() + kOffsets[group];
+    }
+    return starts;
+}
+
+}  // namespace
 
 const PatternTables& PatternTables::Instance() {
     // A function-local static: its initialisation is thread-safe and runs once.
@@ -14,19 +74,17 @@ const PatternTables& PatternTables::Instance() {
 }
 
 PatternTables::PatternTables() {
-    std::optional<PatternTableFile::Tables> found;
-    if (!EmbeddedTables::Bytes().empty()) {
-        found = PatternTableFile::Read(EmbeddedTables::Bytes());
-        if (!found) {
-            throw std::logic_error("the linked-in pattern tables do not match this solver");
-        }
-    } else {
+    std::span<const std::uint8_t> bytes = LinkedInBytes();
+    if (bytes.empty()) {
         built_ = PatternDatabaseBuilder::BuildTableFile();
-        found = PatternTableFile::Read(built_);
+        bytes = built_;
     }
-    for (std::size_t group = 0; group < PatternPartition::kPatterns; ++group) {
-        tables_[group] = (*found)[group].data();
+    const std::optional<TableStarts> starts = Read(bytes);
+    if (!starts) {
+        // Only linked-in bytes can fail this: tables built just now always match.
+        throw std::logic_error("the linked-in pattern tables do not match this solver");
     }
+    tables_ = *starts;
 }
 
 }  // namespace corvella::solver

@@ -1,5 +1,6 @@
 #include "Solver.h"
 
+#include "BoardRules.h"
 #include "IdaSearch.h"
 #include "PatternTables.h"
 
@@ -40,10 +41,6 @@ SolveResult Solver::Solve(const Cells& cells, int blankIndex, std::stop_token st
         return SolveResult{};
     }
     return Solve(cells, std::move(stop));
-}
-
-void Solver::PrepareTables() {
-    PatternTables::Instance();
 }
 
 }  // namespace corvella::solver

@@ -1,27 +1,52 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <stop_token>
-
-#include "BoardRules.h"
-#include "SolveResult.h"
+#include <vector>
 
 namespace corvella::solver {
+
+// Sixteen cells in row order: the tiles 1..15 and 0 for the blank.
+using Cells = std::array<std::uint8_t, 16>;
+
+// One slide: the tile numbered `tile` moves from cell `from` into the blank at the adjacent cell
+// `to`, which leaves the blank on `from`. Cells count 0..15 in row order.
+struct Move {
+    int tile = 0;
+    int from = 0;
+    int to = 0;
+
+    bool operator==(const Move&) const = default;
+};
+
+enum class SolveStatus {
+    kSolved,      // `moves` is a shortest way to the goal (empty when already there)
+    kCancelled,   // the caller asked to stop before a solution was found
+    kUnsolvable,  // a valid board of the wrong parity; no search was started
+    kInvalid,     // not the tiles 0..15 once each, or a blank index that does not match
+};
+
+// What a solve returns: the outcome, the moves in order, and how many search nodes were
+// expanded (a measure of the work done, also for cancelled searches).
+struct SolveResult {
+    SolveStatus status = SolveStatus::kInvalid;
+    std::vector<Move> moves;
+    std::uint64_t nodesExpanded = 0;
+};
 
 // The optimal solver the game calls, typically on a worker thread. Deterministic: a board always
 // gets the same solution. Safe to call from several threads at once; the pattern tables are
 // shared read-only.
 class Solver {
   public:
-    // A shortest move sequence from `cells` to the goal. Invalid and unsolvable boards return at
-    // once without searching; a requested `stop` ends the search within a few milliseconds.
+    // A shortest move sequence from `cells` to the goal (1..15 in row order, blank bottom-right).
+    // Invalid and unsolvable boards return at once without searching; a requested `stop` ends the
+    // search within a few milliseconds.
     static SolveResult Solve(const Cells& cells, std::stop_token stop = {});
     // The same for a caller that tracks the blank: a `blankIndex` that is not the board's blank
     // makes the board kInvalid.
     static SolveResult Solve(const Cells& cells, int blankIndex, std::stop_token stop = {});
-    // Makes the pattern tables ready ahead of the first solve. Instant when they are linked into
-    // the program (the usual build); otherwise builds them, taking seconds, so call it from a
-    // background thread at start-up. Thread-safe; later calls return at once.
-    static void PrepareTables();
 };
 
 }  // namespace corvella::solver

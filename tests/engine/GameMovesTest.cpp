@@ -11,7 +11,12 @@ namespace {
 using testing::GameFixture;
 using testing::Grid;
 
-constexpr const char* kStart = "1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 _";
+constexpr const char* kStart = R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+13 14 15  _
+)";
 
 // One input: a press on a tile ("p12"), an arrow key ("k37") or an undo ("u").
 void Apply(Game& game, const std::string& input) {
@@ -27,9 +32,9 @@ void Apply(Game& game, const std::string& input) {
 struct MoveCase {
     const char* name;
     std::vector<std::string> inputs;
-    const char* grid;
     const char* moves;
     int blank;
+    const char* grid;
 };
 
 class GameMovesTest : public ::testing::TestWithParam<MoveCase> {};
@@ -50,61 +55,74 @@ TEST_P(GameMovesTest, SlidesCountsAndUndoes) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, GameMovesTest,
     ::testing::Values(
-        MoveCase{"ThreeTilesInARowCountOnce",
-                 {"p12"},
-                 "1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15",
-                 "Moves: 1",
-                 12},
-        MoveCase{
-            "ThreeTilesInAColumn", {"p3"}, "1 2 3 _|5 6 7 4|9 10 11 8|13 14 15 12", "Moves: 1", 3},
-        MoveCase{"OutOfLineDoesNothing", {"p5", "p10", "p0"}, kStart, "Moves: 0", 15},
-        MoveCase{"SlideEndingAtCellZero",
-                 {"p12", "p0"},
-                 "_ 2 3 4|1 6 7 8|5 10 11 12|9 13 14 15",
-                 "Moves: 2",
-                 0},
-        MoveCase{"RightArrowMovesTheLeftNeighbour",
-                 {"k39"},
-                 "1 2 3 4|5 6 7 8|9 10 11 12|13 14 _ 15",
-                 "Moves: 1",
-                 14},
-        MoveCase{"DownArrowMovesTheTileAbove",
-                 {"k40"},
-                 "1 2 3 4|5 6 7 8|9 10 11 _|13 14 15 12",
-                 "Moves: 1",
-                 11},
-        MoveCase{"LeftAndUpAtTheBottomRightDoNothing", {"k37", "k38"}, kStart, "Moves: 0", 15},
-        MoveCase{"LeftArrowMovesTheRightNeighbour",
-                 {"p12", "k37"},
-                 "1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15",
-                 "Moves: 2",
-                 13},
-        MoveCase{"UpArrowMovesTheTileBelow",
-                 {"p3", "k38"},
-                 "1 2 3 4|5 6 7 _|9 10 11 8|13 14 15 12",
-                 "Moves: 2",
-                 7},
+        MoveCase{"ThreeTilesInARowCountOnce", {"p12"}, "Moves: 1", 12, R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+ _ 13 14 15
+)"},
+        MoveCase{"ThreeTilesInAColumn", {"p3"}, "Moves: 1", 3, R"(
+ 1  2  3  _
+ 5  6  7  4
+ 9 10 11  8
+13 14 15 12
+)"},
+        MoveCase{"OutOfLineDoesNothing", {"p5", "p10", "p0"}, "Moves: 0", 15, kStart},
+        MoveCase{"SlideEndingAtCellZero", {"p12", "p0"}, "Moves: 2", 0, R"(
+ _  2  3  4
+ 1  6  7  8
+ 5 10 11 12
+ 9 13 14 15
+)"},
+        MoveCase{"RightArrowMovesTheLeftNeighbour", {"k39"}, "Moves: 1", 14, R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+13 14  _ 15
+)"},
+        MoveCase{"DownArrowMovesTheTileAbove", {"k40"}, "Moves: 1", 11, R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11  _
+13 14 15 12
+)"},
+        MoveCase{"LeftAndUpAtTheBottomRightDoNothing", {"k37", "k38"}, "Moves: 0", 15, kStart},
+        MoveCase{"LeftArrowMovesTheRightNeighbour", {"p12", "k37"}, "Moves: 2", 13, R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+13  _ 14 15
+)"},
+        MoveCase{"UpArrowMovesTheTileBelow", {"p3", "k38"}, "Moves: 2", 7, R"(
+ 1  2  3  4
+ 5  6  7  _
+ 9 10 11  8
+13 14 15 12
+)"},
         // An arrow whose target would wrap into the next or previous row does nothing.
-        MoveCase{"RightArrowAtTheLeftEdgeDoesNothing",
-                 {"p12", "k39"},
-                 "1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15",
-                 "Moves: 1",
-                 12},
-        MoveCase{"LeftAndDownInTheTopRightCornerDoNothing",
-                 {"p3", "k37", "k40"},
-                 "1 2 3 _|5 6 7 4|9 10 11 8|13 14 15 12",
-                 "Moves: 1",
-                 3},
-        MoveCase{"OtherKeysDoNothing", {"k36", "k41", "k65", "k13"}, kStart, "Moves: 0", 15},
-        MoveCase{"UndoAfterNewGameDoesNothing", {"u"}, kStart, "Moves: 0", 15},
-        MoveCase{"UndoPutsAThreeTileSlideBack", {"p12", "u"}, kStart, "Moves: 0", 15},
-        MoveCase{"SecondUndoInARowDoesNothing",
-                 {"p12", "p0", "u", "u"},
-                 "1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15",
-                 "Moves: 1",
-                 12},
+        MoveCase{"RightArrowAtTheLeftEdgeDoesNothing", {"p12", "k39"}, "Moves: 1", 12, R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+ _ 13 14 15
+)"},
+        MoveCase{"LeftAndDownInTheTopRightCornerDoNothing", {"p3", "k37", "k40"}, "Moves: 1", 3, R"(
+ 1  2  3  _
+ 5  6  7  4
+ 9 10 11  8
+13 14 15 12
+)"},
+        MoveCase{"OtherKeysDoNothing", {"k36", "k41", "k65", "k13"}, "Moves: 0", 15, kStart},
+        MoveCase{"UndoAfterNewGameDoesNothing", {"u"}, "Moves: 0", 15, kStart},
+        MoveCase{"UndoPutsAThreeTileSlideBack", {"p12", "u"}, "Moves: 0", 15, kStart},
+        MoveCase{"SecondUndoInARowDoesNothing", {"p12", "p0", "u", "u"}, "Moves: 1", 12, R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+ _ 13 14 15
+)"},
         MoveCase{
-            "UndoWorksAgainAfterTheNextMove", {"p3", "u", "p12", "u"}, kStart, "Moves: 0", 15}),
+            "UndoWorksAgainAfterTheNextMove", {"p3", "u", "p12", "u"}, "Moves: 0", 15, kStart}),
     [](const ::testing::TestParamInfo<MoveCase>& param) { return param.param.name; });
 
 TEST(GameMovesTest, HiddenTileTakesNoPress) {

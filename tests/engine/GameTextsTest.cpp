@@ -15,6 +15,7 @@ TEST(GameTextsTest, MovesTextRoundTrips) {
     EXPECT_EQ(MovesText(40000), "Moves: 40000");
     EXPECT_EQ(MoveCountOf("Moves: 17"), 17);
     EXPECT_EQ(MoveCountOf("Moves: 40000"), 40000);
+    EXPECT_EQ(MoveCountOf("Moves:5"), 5);  // read from the 7th character on, not after "Moves: "
     EXPECT_EQ(MoveCountOf("Moves"), 0);
     EXPECT_EQ(MoveCountOf(""), 0);
 }

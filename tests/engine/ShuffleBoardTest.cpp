@@ -14,16 +14,35 @@ namespace {
 
 using testing::SequenceRandom;
 
-// A board in row order as text, for readable expectations.
+// A board as four rows of four values, each right-aligned in two columns, starting and ending
+// with a line break: the expected boards below are raw string literals in the same form.
 std::string Rows(const Board& board) {
-    std::string text;
+    std::string text = "\n";
     for (int y = 1; y <= 4; ++y) {
         for (int x = 1; x <= 4; ++x) {
-            text += std::to_string(board.At(x, y)) + (x < 4 ? " " : "\n");
+            const std::string value = std::to_string(board.At(x, y));
+            text += std::string(2 - value.size(), ' ') + value + (x < 4 ? " " : "\n");
         }
     }
     return text;
 }
+
+// Draws from a Mersenne Twister with a fixed seed, turned into [0, 1) as ClockSeededRandom turns
+// its draws, so a shuffle can be replayed; the shuffle's Seed() leaves it alone. Counts its draws.
+class SeededRandom final : public RandomSource {
+  public:
+    explicit SeededRandom(unsigned seed) : engine_(seed) {}
+    void Seed() override {}
+    float Next() override {
+        ++draws_;
+        return static_cast<float>(engine_() >> 8) / 16777216.0f;
+    }
+    long Draws() const { return draws_; }
+
+  private:
+    std::mt19937 engine_;
+    long draws_ = 0;
+};
 
 // The fifteen cells other than (4, 4) hold 1 to 15 once each, and (4, 4) a copy of one of them.
 void ExpectFifteenTilesOnce(const Board& board) {
@@ -65,12 +84,37 @@ bool Solvable(const Board& board) {
 TEST(ShuffleBoardTest, AllZeroDrawsGiveTheSolvedArrangementWithAStaleTwelve) {
     SequenceRandom zeros;
     const Board board = ShuffleBoard(zeros);
-    EXPECT_EQ(Rows(board),
-              "1 2 3 4\n"
-              "5 6 7 8\n"
-              "9 10 11 12\n"
-              "13 14 15 12\n");
+    EXPECT_EQ(Rows(board), R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+13 14 15 12
+)");
     EXPECT_EQ(zeros.Seeds(), 1);
+}
+
+// One real shuffle, pinned: any change to the walk, to how the draws are used or to when it stops
+// moves some tile. Seed 79's first draws slide the blank from (4, 4) along row 4 to column 2
+// (r = 0.5007 is above 0.5, s = 0.399), up column 2 to row 2 (r = 0.468, s = 0.462), then along
+// row 2 to column 4 (r = 0.5008, s = 0.814), which leaves
+//    1  2  3  4
+//    5  7  8  _
+//    9  6 11 12
+//   13 10 14 15
+// The first pass of 500 slides ends with only the blank's stale 5 at home on (1, 2), so a second
+// pass runs; it leaves no cell at home. The corner keeps a stale 2.
+TEST(ShuffleBoardTest, FixedDrawsGiveOneExactBoard) {
+    SeededRandom random(79);
+    const Board board = ShuffleBoard(random);
+    EXPECT_EQ(Rows(board), R"(
+11  1 12 13
+ 6  3  8  9
+ 4  7 15  2
+ 5 10 14  2
+)");
+    EXPECT_EQ(random.Draws(), 2L * 500L * 2L);  // two passes of 500 slides, two draws each
+    ExpectFifteenTilesOnce(board);
+    EXPECT_TRUE(Solvable(board));
 }
 
 // A source counting its draws: 50 passes of 500 slides, two draws each, when no pass ever
@@ -115,15 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShuffleBoardTest, EverySeedGivesAFullSolvableBoard) {
     // A seeded generator standing in for the clock, so a failure can be replayed.
-    class SeededRandom final : public RandomSource {
-      public:
-        explicit SeededRandom(unsigned seed) : engine_(seed) {}
-        void Seed() override {}
-        float Next() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
-
-      private:
-        std::mt19937 engine_;
-    };
     for (unsigned seed = 0; seed < 300; ++seed) {
         SCOPED_TRACE(seed);
         SeededRandom random(seed);

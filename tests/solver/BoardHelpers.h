@@ -9,20 +9,30 @@
 #include <vector>
 
 #include "BoardRules.h"
-#include "Move.h"
+#include "Solver.h"
 
 namespace corvella::solver::testing {
 
-// Sixteen numbers in row order, 0 for the blank.
+// Sixteen cells in row order, separated by any blanks and line breaks: numbers, and "_" or 0 for
+// the blank. Tests write boards as four-row grids in raw string literals.
 inline Cells FromText(const std::string& text) {
     Cells cells{};
     std::istringstream in(text);
     for (auto& cell : cells) {
-        int value = 0;
-        in >> value;
-        cell = static_cast<std::uint8_t>(value);
+        std::string token;
+        in >> token;
+        cell = static_cast<std::uint8_t>(token == "_" || token.empty() ? 0 : std::stoi(token));
     }
     return cells;
+}
+
+// The board as one line of sixteen numbers, 0 for the blank: how test listings name a case.
+inline std::string OneLine(const Cells& cells) {
+    std::string text;
+    for (const std::uint8_t cell : cells) {
+        text += (text.empty() ? "" : " ") + std::to_string(cell);
+    }
+    return text;
 }
 
 // The goal after `slides` random legal slides of the blank (seeded, so always the same board).

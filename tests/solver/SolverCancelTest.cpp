@@ -16,7 +16,12 @@ using testing::FromText;
 
 // One of the hardest boards there are (80 moves): its search runs for many seconds, so a stop
 // always lands in the middle of it.
-constexpr const char* kEightyMoves = "0 12 9 13 15 11 10 14 3 7 5 6 4 8 2 1";
+constexpr const char* kEightyMoves = R"(
+ _ 12  9 13
+15 11 10 14
+ 3  7  5  6
+ 4  8  2  1
+)";
 
 TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
     std::stop_source stop;

@@ -21,13 +21,16 @@ struct GameFixture {
     Game game{clock, random, host};
 };
 
-// The board as the player sees it, rows split by "|": captions of visible cells, "_" for hidden.
+// The board as the player sees it, four rows of four: captions of visible cells, "_" for hidden
+// ones, each right-aligned in two columns. The text starts and ends with a line break, so a test
+// writes the expected board as a raw string literal with the rows at the left margin.
 inline std::string Grid(const Game& game) {
-    std::string text;
+    std::string text = "\n";
     for (int i = 0; i < Game::kCells; ++i) {
         const Cell& cell = game.Cells()[static_cast<std::size_t>(i)];
-        text += cell.visible ? cell.caption : "_";
-        text += i == 15 ? "" : (i % 4 == 3 ? "|" : " ");
+        const std::string shown = cell.visible ? cell.caption : "_";
+        text += std::string(shown.size() < 2 ? 2 - shown.size() : 0, ' ') + shown;
+        text += i % 4 == 3 ? "\n" : " ";
     }
     return text;
 }
