@@ -9,8 +9,8 @@
 # 2. Solves 200 boards made by random walks of 1000 slides of the blank from the goal (fixed
 #    seed, so every run sees the same boards) and prints the median, 99th-percentile and longest
 #    solve times.
-# SOLVE_BINARY defaults to build/release/bench/solve/solve in this repository. Exits non-zero if a
-# length is wrong or a board fails.
+# SOLVE_BINARY defaults to build/bench/solver/tools/solve in this repository (the bench preset
+# builds it). Exits non-zero if a length is wrong or a board fails.
 set -eu
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -19,9 +19,9 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 korf=$1
 here=$(cd "$(dirname "$0")" && pwd)
-solve=${2:-$here/../build/release/bench/solve/solve}
+solve=${2:-$here/../build/bench/solver/tools/solve}
 if [ ! -x "$solve" ]; then
-    echo "$0: no solve binary at $solve; build the 'solve' target first" >&2
+    echo "$0: no solve binary at $solve; build the bench preset first" >&2
     exit 2
 fi
 

@@ -2,9 +2,9 @@
 # Measures the built game in a real window under Xvfb: time from process start to the window
 # shown (median of 11 starts), resident memory after start, and CPU used over 5 s while running
 # idle and over 5 s while paused.
-#   bench/startup.sh [BUILD_FOLDER]     (default build/release; build it first)
+#   bench/startup.sh [BUILD_FOLDER]     (default build/bench, the bench preset; build it first)
 set -euo pipefail
-build=${1:-build/release}
+build=${1:-build/bench}
 game=$build/app/corvella
 timer=$build/bench/startup/window_timer
 [[ -x $game && -x $timer ]] || { echo "build $game and $timer first" >&2; exit 2; }

@@ -24,8 +24,8 @@ from dataclasses import dataclass
 
 import pyatspi
 
-TIMEOUT = 10.0  # seconds to wait for the window to show a change
-START_TIMEOUT = 30.0  # seconds to wait for the game's window after start-up
+TIMEOUT = 20.0  # seconds to wait for the window to show a change
+START_TIMEOUT = 60.0  # seconds to wait for the game's window after start-up
 POLL = 0.02
 PLAYER = "Ada Lovelace"
 DEFAULT_ENTRY = ("250", "600", "Not me")
@@ -69,6 +69,24 @@ def wait_for(what, probe, timeout=TIMEOUT):
         if time.monotonic() > deadline:
             fail(f"gave up after {timeout:.0f} s waiting for {what}; last seen: {last}")
         time.sleep(POLL)
+
+
+def holds_for(what, seconds, check):
+    """Reads the window with check for seconds, failing at the first reading that is wrong.
+
+    check returns None while all is as it should be, or a message saying what went wrong.
+    A real clock that stands still can only be seen doing so over a stretch of real time; every
+    reading in that stretch is compared, so a correct game passes however slow the machine is.
+    """
+    deadline = time.monotonic() + seconds
+    readings = 0
+    while readings == 0 or time.monotonic() < deadline:
+        problem = check()
+        if problem is not None:
+            fail(f"{what}: {problem}")
+        readings += 1
+        time.sleep(POLL)
+    return readings
 
 
 def board_text(board):
@@ -542,18 +560,24 @@ class Game:
         if view.moves_text != before.moves_text:
             fail(f"pausing changed '{before.moves_text}' to '{view.moves_text}'")
         frozen = view.time_text
-        # While paused the arrow keys and the board do nothing, and the clock stands still.
+        # While paused the arrow keys and the board do nothing, and the clock stands still over
+        # 2.5 s (five of its ticks). The board after resuming shows again that the key and the
+        # click, handled before the resume, moved nothing.
         key(arrow)
         click(point)
-        time.sleep(2.5)
-        view = self.main.read()
-        if view.time_text != frozen:
-            fail(f"the clock ran while paused: '{frozen}' became '{view.time_text}'")
-        if any(view.names) or any(view.showing) or view.moves_text != before.moves_text:
-            fail(f"the paused board changed: {view.describe()}, tiles showing {view.showing}")
+
+        def still_paused():
+            view = self.main.read()
+            if view.time_text != frozen:
+                return f"the clock ran: '{frozen}' became '{view.time_text}'"
+            if any(view.names) or any(view.showing) or view.moves_text != before.moves_text:
+                return f"the board changed: {view.describe()}, tiles showing {view.showing}"
+            return None
+
+        readings = holds_for("while paused", 2.5, still_paused)
         log(
             f"paused: every tile hidden and unnamed, {PAUSED_TEXT} on the board, clock frozen at "
-            f"'{frozen}', 'Resume' offered"
+            f"'{frozen}' over {readings} readings, 'Resume' offered"
         )
 
         key("F3")

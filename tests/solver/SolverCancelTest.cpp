@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <stop_token>
 #include <thread>
@@ -23,17 +25,40 @@ constexpr const char* kEightyMoves = R"(
  4  8  2  1
 )";
 
+// The processor time `thread` has used so far.
+std::chrono::nanoseconds CpuTime(std::thread& thread) {
+    clockid_t clock{};
+    timespec used{};
+    if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 ||
+        clock_gettime(clock, &used) != 0) {
+        return {};
+    }
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
 TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
+    // A first solve makes the pattern tables ready, so that the search below spends its time
+    // expanding nodes from its very start.
+    ASSERT_EQ(Solver::Solve(FromText("1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15")).status,
+              SolveStatus::kSolved);
     std::stop_source stop;
     const Cells start = FromText(kEightyMoves);
-    auto solving = std::async(std::launch::async, [&start, token = stop.get_token()] {
-        return Solver::Solve(start, token);
-    });
-    std::this_thread::sleep_for(200ms);
+    std::packaged_task<SolveResult()> task(
+        [&start, token = stop.get_token()] { return Solver::Solve(start, token); });
+    auto solving = task.get_future();
+    std::thread worker(std::move(task));
+    // The stop must land in the middle of the search: wait until it has searched for a while.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (CpuTime(worker) < 50ms && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
     const auto asked = std::chrono::steady_clock::now();
     stop.request_stop();
-    ASSERT_EQ(solving.wait_for(10s), std::future_status::ready) << "the search ignored the stop";
+    const bool ended = solving.wait_for(10s) == std::future_status::ready;
     const auto waited = std::chrono::steady_clock::now() - asked;
+    worker.join();
+    ASSERT_TRUE(ended) << "the search ignored the stop";
+    ASSERT_LT(asked, deadline) << "the search never got going";
     const SolveResult result = solving.get();
 
     EXPECT_LT(waited, 1s);

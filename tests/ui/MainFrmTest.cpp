@@ -2,6 +2,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDynamicPropertyChangeEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <mutex>
 
 #include "FakeClock.h"
+#include "FixedSeedRandom.h"
 #include "HintFinder.h"
 #include "MainFrm.h"
 #include "SequenceRandom.h"
@@ -28,6 +31,7 @@
 
 using corvella::MainFrm;
 using corvella::testing::FakeClock;
+using corvella::testing::FixedSeedRandom;
 using corvella::testing::SequenceRandom;
 
 namespace {
@@ -75,6 +79,49 @@ double Contrast(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The game dealt from seed 106 needs 64 moves; its search expands over four million nodes, so it
+// runs for most of a second in an optimised build and far longer under the sanitizers:
+//    4 11 14  9
+//   15  8  3  1
+//    5  2  7 13
+//   12 10  6  _
+const QString kSixtyFourMoves = QStringLiteral("4 11 14 9|15 8 3 1|5 2 7 13|12 10 6 _");
+// The game dealt from seed 13 needs 60 moves but is solved within a few thousand nodes:
+//   15 11 13 14
+//    3  1  9  7
+//   12  4  8 10
+//    2  6  5  _
+const QString kSixtyMoves = QStringLiteral("15 11 13 14|3 1 9 7|12 4 8 10|2 6 5 _");
+
+// The ids of this process's threads, as the kernel lists them. A hint search runs on a thread of
+// its own, so a new id after F4 is that search, and its id going away means it has ended.
+QSet<QString> ThreadIds() {
+    const QStringList ids =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
+// Records, in order, every tile that is marked as the hinted one while it is installed.
+class HintedTiles final : public QObject {
+  public:
+    explicit HintedTiles(const QList<QWidget*>& tiles) {
+        for (QWidget* tile : tiles) {
+            tile->installEventFilter(this);
+        }
+    }
+    QStringList marked;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "hint" &&
+            watched->property("hint").toBool()) {
+            marked << watched->objectName();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class MainFrmTest : public QObject {
@@ -118,8 +165,12 @@ class MainFrmTest : public QObject {
     void ctrlQEndsTheGame();
     void menuItemsAreNamedAsTheyRead();
     void pausedBoardSaysSoAndShowsNoNumber();
+    void closingTheWindowStopsALongHintSearch();
+    void newGameDuringALongHintSearchDropsIt();
 
   private:
+    // Opens a fresh window under test whose games are dealt by `random`.
+    void Open(std::unique_ptr<corvella::RandomSource> random);
     QWidget* Tile(int index) const;
     QString Grid() const;
     QString Label(const char* name) const;
@@ -141,7 +192,9 @@ class MainFrmTest : public QObject {
     QStringList Win(const std::function<void(QMessageBox*)>& onMessage = {},
                     const QString& name = QStringLiteral("Ada"));
     QString ScoreFilePath() const { return folder_.filePath(QStringLiteral("Corvella.ini")); }
-    void WaitForTick();
+    // Presses F4 on a board whose search runs long and returns the id of the search's thread,
+    // checked to be running with no answer shown yet.
+    QString StartLongSearch();
 
     FakeClock* clock_ = nullptr;
     std::shared_ptr<HeldSearch> held_;
@@ -151,17 +204,22 @@ class MainFrmTest : public QObject {
 };
 
 void MainFrmTest::init() {
-    auto clock = std::make_unique<FakeClock>();
-    clock_ = clock.get();
     QVERIFY(folder_.isValid());
     QFile::remove(ScoreFilePath());
     held_ = std::make_shared<HeldSearch>();
+    Open(std::make_unique<SequenceRandom>());
+    QCOMPARE(Grid(), kStart);
+}
+
+void MainFrmTest::Open(std::unique_ptr<corvella::RandomSource> random) {
+    window_.reset();
+    auto clock = std::make_unique<FakeClock>();
+    clock_ = clock.get();
     window_ = std::make_unique<MainFrm>(ScoreFilePath().toStdString(), std::move(clock),
-                                        std::make_unique<SequenceRandom>(), SearchWith(held_));
+                                        std::move(random), SearchWith(held_));
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
-    QCOMPARE(Grid(), kStart);
 }
 
 void MainFrmTest::cleanup() {
@@ -294,8 +352,16 @@ QStringList MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage,
     return opened;
 }
 
-void MainFrmTest::WaitForTick() {
-    QTest::qWait(600);
+QString MainFrmTest::StartLongSearch() {
+    const QSet<QString> before = ThreadIds();
+    Key(Qt::Key_F4);
+    const QSet<QString> started = ThreadIds() - before;
+    // No event has been handled since F4, so no answer can have been shown, and the search's
+    // thread is still there: it is under way (on these boards it takes seconds).
+    if (started.size() != 1 || window_->game().HintUsed()) {
+        return QString();
+    }
+    return *started.begin();
 }
 
 void MainFrmTest::movesByPressAndKey_data() {
@@ -396,19 +462,17 @@ void MainFrmTest::typedLettersChangeNothing() {
 
 void MainFrmTest::pauseHidesEveryTileAndFreezesTheTime() {
     clock_->Advance(std::chrono::seconds(12));
-    WaitForTick();
-    QCOMPARE(Label("lblTime"), QStringLiteral("Time: 0:12"));
+    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:12"));
     Key(Qt::Key_F3);
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!Tile(i)->isVisible());
     }
     clock_->Advance(std::chrono::minutes(5));
-    WaitForTick();
     QCOMPARE(Label("lblTime"), QStringLiteral("Time: 0:12"));
     Key(Qt::Key_F3);
     clock_->Advance(std::chrono::seconds(3));
-    WaitForTick();
-    QCOMPARE(Label("lblTime"), QStringLiteral("Time: 0:15"));
+    // Ticks after the resume count from 0:12: the five paused minutes never show up.
+    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:15"));
     QCOMPARE(Grid(), kStart);
 }
 
@@ -422,7 +486,7 @@ void MainFrmTest::newGameFromPausedOrWonRuns() {
     QFETCH(bool, won);
     Press(12);
     clock_->Advance(std::chrono::seconds(30));
-    WaitForTick();
+    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:30"));
     if (won) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Win().value(0), QStringLiteral("message"));
@@ -466,7 +530,6 @@ void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
     QVERIFY(!Action("mnuGameUndo")->isEnabled());
     const QString time = Label("lblTime");
     clock_->Advance(std::chrono::seconds(20));
-    WaitForTick();
     Press(14);
     Key(Qt::Key_Right);
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -508,7 +571,7 @@ void MainFrmTest::screenReaderNamesFollowTheBoard() {
 
 void MainFrmTest::wonGamePromptsSavesThenShowsTheScores() {
     clock_->Advance(std::chrono::seconds(75));
-    WaitForTick();
+    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 1:15"));
     const QStringList opened = Win({}, QStringLiteral("  Ada  "));
     QCOMPARE(opened, (QStringList{"message", "name", "scores"}));
     // Two moves in 1:15 take first place in both halves; the name is saved trimmed.
@@ -521,7 +584,7 @@ void MainFrmTest::wonGamePromptsSavesThenShowsTheScores() {
 void MainFrmTest::viewHighscoresShowsTheRunningGame() {
     Press(12);
     clock_->Advance(std::chrono::seconds(42));
-    WaitForTick();
+    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:42"));
     QString you;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -598,16 +661,23 @@ void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
 }
 
 void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
+    QList<QWidget*> tiles;
+    for (int i = 0; i < 16; ++i) {
+        tiles << Tile(i);
+    }
+    const HintedTiles hinted(tiles);
     Press(12);
     Key(Qt::Key_F4);
     Key(Qt::Key_F4);    // asking again while it thinks adds nothing
     Key(Qt::Key_Left);  // a move before the answer arrives
-    QTest::qWait(300);
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!Tile(i)->property("hint").toBool());
     }
-    Key(Qt::Key_F4);  // the next request answers for the new board
+    // The next request answers for the new board. It starts only once the first search has
+    // ended, so an answer from that one would have come first: only the new one ever shows.
+    Key(Qt::Key_F4);
     QTRY_VERIFY(Tile(14)->property("hint").toBool());
+    QCOMPARE(hinted.marked, QStringList{QStringLiteral("Block14")});
     QCOMPARE(Tile(14)->toolTip(), QStringLiteral("Perfect play: 2 moves to go"));
     Key(Qt::Key_Left);  // a move takes a shown hint away at once
     QVERIFY(!Tile(14)->property("hint").toBool());
@@ -924,6 +994,33 @@ void MainFrmTest::pausedBoardSaysSoAndShowsNoNumber() {
     QVERIFY(!paused->isVisible());
     QVERIFY(!help->isVisible());
     QCOMPARE(Grid(), kStart);
+}
+
+void MainFrmTest::closingTheWindowStopsALongHintSearch() {
+    Open(std::make_unique<FixedSeedRandom>(std::vector<std::uint32_t>{106}));
+    QCOMPARE(Grid(), kSixtyFourMoves);
+    const QString search = StartLongSearch();
+    QVERIFY(!search.isEmpty());
+    window_.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!ThreadIds().contains(search), 20000);
+}
+
+void MainFrmTest::newGameDuringALongHintSearchDropsIt() {
+    Open(std::make_unique<FixedSeedRandom>(std::vector<std::uint32_t>{106, 13}));
+    QCOMPARE(Grid(), kSixtyFourMoves);
+    const QString search = StartLongSearch();
+    QVERIFY(!search.isEmpty());
+    Key(Qt::Key_F2);
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 0"));
+    QCOMPARE(Grid(), kSixtyMoves);
+    // Once the old search's thread is gone, whatever it sent has been handed over: it must not
+    // have marked the new game as helped.
+    QTRY_VERIFY_WITH_TIMEOUT(!ThreadIds().contains(search), 20000);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!window_->game().HintUsed());
+    // The new game gets hints of its own.
+    Key(Qt::Key_F4);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->game().HintUsed(), 20000);
 }
 
 QTEST_MAIN(MainFrmTest)

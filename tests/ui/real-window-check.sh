@@ -60,34 +60,49 @@ differs() {
     board "$2" "$work/b.png"
     [[ $(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true) != 0 ]]
 }
+# How many pixels of the board in screenshot $1 have the colour $2.
+pixels() {
+    board "$1" "$work/c.png"
+    convert "$work/c.png" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# The board is painted: the green frame shows around fifteen white tiles.
+painted() {
+    shot "$1"
+    (($(pixels "$1" 'rgb(0,192,0)') > 2000 && $(pixels "$1" white) > 10000))
+}
+# Takes screenshot $2 until its board differs from that of screenshot $1.
+changed() {
+    shot "$2"
+    differs "$1" "$2"
+}
+# Runs the command after $1 every 0.05 s until it succeeds; fails after 20 s, naming $1.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 400); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    echo "real-window check: gave up after 20 s waiting for $what" >&2
+    exit 1
+}
 
-sleep 0.3
-shot "$work/start.png"
+wait_for "the board to be painted" painted "$work/start.png"
 cp "$work/start.png" "$out/corvella-window.png"
 
 # A new game has its blank bottom-right, so Right always slides the tile left of it.
 xdotool key --window "$window" Right
-sleep 0.3
-shot "$work/after-key.png"
-differs "$work/start.png" "$work/after-key.png" || {
-    echo "real-window check: the arrow key changed nothing" >&2
-    exit 1
-}
+wait_for "the arrow key to move a tile" changed "$work/start.png" "$work/after-key.png"
 
 # The blank is now third in the bottom row: press the bottom-left tile, whose centre is 40, 224
 # pixels into the laid-out area.
 xdotool mousemove --window "$window" 40 $((menu + 224)) click 1
-sleep 0.3
-shot "$work/after-press.png"
-differs "$work/after-key.png" "$work/after-press.png" || {
-    echo "real-window check: the tile press changed nothing" >&2
-    exit 1
-}
+wait_for "the tile press to move tiles" changed "$work/after-key.png" "$work/after-press.png"
 cp "$work/after-press.png" "$out/corvella-after-moves.png"
 
-# File > Exit by its mnemonics.
+# File > Exit by its mnemonics, once the open File menu covers part of the board.
 xdotool key --window "$window" alt+f
-sleep 0.3
+wait_for "the File menu to open" changed "$work/after-press.png" "$work/menu.png"
 xdotool key x
 for _ in $(seq 100); do
     kill -0 "$game_pid" 2>/dev/null || break
