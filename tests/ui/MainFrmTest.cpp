@@ -179,7 +179,8 @@ class MainFrmTest : public QObject {
     void Press(int index, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    // Plays "p12 kLeft ...": p presses a tile by its cell, k sends an arrow key by its name.
+    // Plays "p12 kLeft ...": p presses a tile by its cell (r with the right button, m with the
+    // middle one and Ctrl), k sends an arrow key by its name, kCtrlZ undoes.
     void Play(const QString& inputs);
     corvella::TileButton* Block(int index) const;
     // Where `widget` lies in the main window's coordinates.
@@ -272,8 +273,13 @@ void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void MainFrmTest::Play(const QString& inputs) {
     for (const QString& input : inputs.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int index = input.mid(1).toInt();
         if (input.startsWith(QLatin1Char('p'))) {
-            Press(input.mid(1).toInt());
+            Press(index);
+        } else if (input.startsWith(QLatin1Char('r'))) {
+            Press(index, Qt::RightButton);
+        } else if (input.startsWith(QLatin1Char('m'))) {
+            Press(index, Qt::MiddleButton, Qt::ControlModifier);
         } else if (input == QLatin1String("kLeft")) {
             Key(Qt::Key_Left);
         } else if (input == QLatin1String("kUp")) {
@@ -282,6 +288,8 @@ void MainFrmTest::Play(const QString& inputs) {
             Key(Qt::Key_Right);
         } else if (input == QLatin1String("kDown")) {
             Key(Qt::Key_Down);
+        } else if (input == QLatin1String("kCtrlZ")) {
+            Key(Qt::Key_Z, Qt::ControlModifier);
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown input ") + input));
         }
@@ -397,26 +405,7 @@ void MainFrmTest::movesByPressAndKey() {
     QFETCH(QString, inputs);
     QFETCH(QString, grid);
     QFETCH(QString, moves);
-    for (const QString& input : inputs.split(QLatin1Char(' '))) {
-        const int index = input.mid(1).toInt();
-        if (input.startsWith(QLatin1Char('p'))) {
-            Press(index);
-        } else if (input.startsWith(QLatin1Char('r'))) {
-            Press(index, Qt::RightButton);
-        } else if (input.startsWith(QLatin1Char('m'))) {
-            Press(index, Qt::MiddleButton, Qt::ControlModifier);
-        } else if (input == QLatin1String("kLeft")) {
-            Key(Qt::Key_Left);
-        } else if (input == QLatin1String("kUp")) {
-            Key(Qt::Key_Up);
-        } else if (input == QLatin1String("kRight")) {
-            Key(Qt::Key_Right);
-        } else if (input == QLatin1String("kDown")) {
-            Key(Qt::Key_Down);
-        } else if (input == QLatin1String("kCtrlZ")) {
-            Key(Qt::Key_Z, Qt::ControlModifier);
-        }
-    }
+    Play(inputs);
     QCOMPARE(Grid(), grid);
     QCOMPARE(Label("lblMoves"), moves);
     QCOMPARE(QApplication::focusWidget(), KeyCatcher());
