@@ -166,21 +166,23 @@ std::optional<std::string> ReadStart(int fd, std::size_t size) {
     return bytes;
 }
 
-// The table in the regular file at `path`, which must not be a link; the default table when
-// there is none or it cannot be opened. Nothing else is ever opened, so a FIFO or a device in the
-// file's place cannot block or be disturbed.
-ScoreTable LoadTable(const std::string& path) {
+// The table in the regular file at `path`, which must not be a link: the default table when
+// there is none or it holds none, and nothing (with errno) when it cannot be opened. Nothing but
+// a regular file is ever opened, so a FIFO or a device in the file's place cannot block or be
+// disturbed.
+std::optional<ScoreTable> ReadTableAt(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return ScoreTable::Default();
     }
     // Non-blocking, in case something else took the file's place since the check.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return ScoreTable::Default();
+    if (!fd.valid()) {
+        return std::nullopt;
     }
     QFile file;
-    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         return ScoreTable::Default();
     }
     return ReadScoreTable(file);
@@ -293,6 +295,7 @@ std::optional<Failure> RewriteInPlace(const std::string& target, const std::stri
 struct WriteRules {
     bool onlyIfExists = false;  // a missing file stays missing (Clear)
     bool evenReadOnly = false;  // a read-only file is replaced when the folder allows (Clear)
+    bool keepsNothing = false;  // the change does not build on the file's table (Clear)
 };
 
 bool MayWrite(const std::string& path) {
@@ -321,8 +324,13 @@ std::optional<std::string> ChangeFile(const std::string& path, const ScoreFile::
     if (!exists && rules.onlyIfExists) {
         return std::nullopt;
     }
-    const std::optional<ScoreTable> table =
-        change(exists ? LoadTable(*target) : ScoreTable::Default());
+    // A table that cannot be read is not written over unread: its entries would be lost.
+    const std::optional<ScoreTable> current =
+        exists && !rules.keepsNothing ? ReadTableAt(*target) : ScoreTable::Default();
+    if (!current) {
+        return Reason(errno);
+    }
+    const std::optional<ScoreTable> table = change(*current);
     if (!table) {
         return std::nullopt;
     }
@@ -365,7 +373,7 @@ ScoreTable ScoreFile::LoadScores() const {
     // the lock too long is not waited for: its save is either whole or not begun.
     FolderLock lock;
     (void)lock.Take(FolderOf(*target), LOCK_SH, kLoadLockWait);
-    return LoadTable(*target);
+    return ReadTableAt(*target).value_or(ScoreTable::Default());
 }
 
 std::optional<std::string> ScoreFile::UpdateScores(const Change& change) const {
@@ -376,7 +384,11 @@ std::optional<std::string> ScoreFile::UpdateScores(const Change& change) const {
 }
 
 std::optional<std::string> ScoreFile::SaveScores(const ScoreTable& table) const {
-    return UpdateScores([&table](const ScoreTable&) { return table; });
+    const auto toTable = [&table](const ScoreTable&) { return table; };
+    if (std::optional<std::string> reason = ChangeFile(path_, toTable, {.keepsNothing = true})) {
+        return Message("Could not save the high scores to", path_, *reason);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ScoreFile::ResetScores() const {
@@ -384,8 +396,8 @@ std::optional<std::string> ScoreFile::ResetScores() const {
     // end as deleting the file and writing the table anew, without a moment when there is no file
     // or one with other permissions.
     const auto toDefault = [](const ScoreTable&) { return ScoreTable::Default(); };
-    if (std::optional<std::string> reason =
-            ChangeFile(path_, toDefault, {.onlyIfExists = true, .evenReadOnly = true})) {
+    if (std::optional<std::string> reason = ChangeFile(
+            path_, toDefault, {.onlyIfExists = true, .evenReadOnly = true, .keepsNothing = true})) {
         return Message("Could not clear the high scores in", path_, *reason);
     }
     return std::nullopt;

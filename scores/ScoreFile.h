@@ -30,14 +30,15 @@ class ScoreFile {
     // What a change makes of the table the file holds at the moment of saving: the table to
     // write, or nothing to leave the file as it is.
     using Change = std::function<std::optional<ScoreTable>(const ScoreTable& current)>;
-    // Under the lock, loads the table (as LoadScores) and writes what `change` makes of it. The
-    // write lands whole or not at all: a new file replaces the old one in one rename, keeping its
+    // Under the lock, loads the table (as LoadScores, but refusing a file it may not read, whose
+    // entries would otherwise be lost) and writes what `change` makes of it. The write lands
+    // whole or not at all: a new file replaces the old one in one rename, keeping its
     // permissions and, where the system allows, its owner; where the folder forbids new files but
     // the file is writable, the file is rewritten in place, in an order that never leaves it
     // holding less than one of the two tables. Refuses an existing file the player may not write
     // and anything that is not a regular file. Nothing on success, otherwise the message.
     std::optional<std::string> UpdateScores(const Change& change) const;
-    // Writes `table` over whatever the file holds, as UpdateScores does.
+    // Writes `table` over whatever the file holds, without reading it, as UpdateScores writes.
     std::optional<std::string> SaveScores(const ScoreTable& table) const;
     // Clear: when the file exists, replaces it with the default table, even when it is read-only
     // (the folder permitting), keeping its permissions and owner as a save does. When it does not

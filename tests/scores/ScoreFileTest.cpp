@@ -106,6 +106,22 @@ TEST_F(ScoreFileOnDiskTest, AFileThatCannotBeOpenedGivesTheDefaultTable) {
     EXPECT_EQ(*loaded, "default");
 }
 
+TEST_F(ScoreFileOnDiskTest, AChangeNeverWritesOverATableItCannotRead) {
+    const std::string before = CrLfLines(ValidLines());
+    testing::WriteFileBytes(path, before);
+    testing::SetFileMode(path, 0222);  // writable, not readable
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [this] {
+            return file.UpdateScores([](const ScoreTable& current) { return current; })
+                .value_or("<saved>");
+        });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "Could not save the high scores to \"" + path + "\": Permission denied");
+    EXPECT_EQ(testing::ReadFileBytes(path), before);
+}
+
 class ScoreFileWriteTest : public ::testing::Test {
   protected:
     testing::TempFolder folder;
