@@ -13,6 +13,14 @@
 
 namespace corvella::solver::testing {
 
+// The goal as tests write boards.
+inline constexpr const char* kGoal = R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+13 14 15  _
+)";
+
 // Sixteen cells in row order, separated by any blanks and line breaks: numbers, and "_" or 0 for
 // the blank. Tests write boards as four-row grids in raw string literals.
 inline Cells FromText(const std::string& text) {

@@ -11,15 +11,9 @@ namespace corvella::solver {
 namespace {
 
 using testing::FromText;
+using testing::kGoal;
 using testing::OneLine;
 using testing::RandomWalk;
-
-constexpr const char* kGoal = R"(
- 1  2  3  4
- 5  6  7  8
- 9 10 11 12
-13 14 15  _
-)";
 
 struct ParityCase {
     const char* name;

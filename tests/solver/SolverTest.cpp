@@ -15,16 +15,10 @@ namespace corvella::solver {
 namespace {
 
 using testing::FromText;
+using testing::kGoal;
 using testing::OneLine;
 using testing::RandomWalk;
 using testing::ReachesGoal;
-
-constexpr const char* kGoal = R"(
- 1  2  3  4
- 5  6  7  8
- 9 10 11 12
-13 14 15  _
-)";
 
 // Boards a few moves from the goal, small enough to check by hand. An empty `tiles` means the
 // optimal sequence is not unique and only its length is fixed.
