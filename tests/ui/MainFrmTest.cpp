@@ -180,7 +180,8 @@ class MainFrmTest : public QObject {
                Qt::KeyboardModifiers modifiers = {});
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Plays "p12 kLeft ...": p presses a tile by its cell (r with the right button, m with the
-    // middle one and Ctrl), k sends an arrow key by its name, kCtrlZ undoes.
+    // middle one and Ctrl), k sends an arrow key by its name, kCtrlZ undoes; F2, F3, F4 and Esc
+    // are those keys.
     void Play(const QString& inputs);
     corvella::TileButton* Block(int index) const;
     // Where `widget` lies in the main window's coordinates.
@@ -290,6 +291,14 @@ void MainFrmTest::Play(const QString& inputs) {
             Key(Qt::Key_Down);
         } else if (input == QLatin1String("kCtrlZ")) {
             Key(Qt::Key_Z, Qt::ControlModifier);
+        } else if (input == QLatin1String("F2")) {
+            Key(Qt::Key_F2);
+        } else if (input == QLatin1String("F3")) {
+            Key(Qt::Key_F3);
+        } else if (input == QLatin1String("F4")) {
+            Key(Qt::Key_F4);
+        } else if (input == QLatin1String("Esc")) {
+            Key(Qt::Key_Escape);
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown input ") + input));
         }
@@ -710,7 +719,7 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame_data() {
     // The hint: 13 (cell 13) slides left into the blank at cell 12.
     QTest::newRow("arrow key that moves") << "kLeft" << false;
     QTest::newRow("press that moves") << "p14" << false;
-    QTest::newRow("undo") << "ctrlZ" << false;
+    QTest::newRow("undo") << "kCtrlZ" << false;
     QTest::newRow("pause") << "F3" << false;
     QTest::newRow("new game") << "F2" << false;
     QTest::newRow("arrow key that moves nothing") << "kRight" << true;
@@ -726,17 +735,7 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
     QTRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
-    if (step == QLatin1String("ctrlZ")) {
-        Key(Qt::Key_Z, Qt::ControlModifier);
-    } else if (step == QLatin1String("F3")) {
-        Key(Qt::Key_F3);
-    } else if (step == QLatin1String("F2")) {
-        Key(Qt::Key_F2);
-    } else if (step == QLatin1String("F4")) {
-        Key(Qt::Key_F4);
-    } else {
-        Play(step);
-    }
+    Play(step);
     for (int i = 0; i < 16; ++i) {
         const bool marked = stays && i == 13;
         QCOMPARE(Block(i)->HintMark() != Qt::NoArrow, marked);
@@ -851,7 +850,7 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove_data() {
     QTest::addColumn<QString>("stop");
     QTest::newRow("Esc") << "Esc";
     QTest::newRow("a move") << "kLeft";
-    QTest::newRow("pause") << "F3";
+    QTest::newRow("pause and resume") << "F3 F3";
 }
 
 void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
@@ -862,14 +861,9 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     Key(Qt::Key_F4);
     QTRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
     QVERIFY(window_->game().HintAsked());
+    Play(stop);
     if (stop == QLatin1String("Esc")) {
-        Key(Qt::Key_Escape);
         QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15"));
-    } else if (stop == QLatin1String("F3")) {
-        Key(Qt::Key_F3);
-        Key(Qt::Key_F3);
-    } else {
-        Play(stop);
     }
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->game().HintAsked());
