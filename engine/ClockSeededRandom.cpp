@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "UnitFloat.h"
+
 namespace corvella {
 
 void ClockSeededRandom::Seed() {
@@ -13,9 +15,7 @@ void ClockSeededRandom::Seed() {
 }
 
 float ClockSeededRandom::Next() {
-    // The top 24 bits of a draw give every float in [0, 1) on a 2^-24 grid, and never 1.0
-    // (std::generate_canonical<float> can round up to 1.0).
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+    return UnitFloat(static_cast<std::uint32_t>(engine_()));
 }
 
 }  // namespace corvella

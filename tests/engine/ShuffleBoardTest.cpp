@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <set>
 
 #include "ClockSeededRandom.h"
+#include "FixedSeedRandom.h"
 #include "SequenceRandom.h"
 
 namespace corvella {
 namespace {
 
+using testing::FixedSeedRandom;
 using testing::SequenceRandom;
 
 // A board as four rows of four values, each right-aligned in two columns, starting and ending
@@ -26,23 +27,6 @@ std::string Rows(const Board& board) {
     }
     return text;
 }
-
-// Draws from a Mersenne Twister with a fixed seed, turned into [0, 1) as ClockSeededRandom turns
-// its draws, so a shuffle can be replayed; the shuffle's Seed() leaves it alone. Counts its draws.
-class SeededRandom final : public RandomSource {
-  public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    void Seed() override {}
-    float Next() override {
-        ++draws_;
-        return static_cast<float>(engine_() >> 8) / 16777216.0f;
-    }
-    long Draws() const { return draws_; }
-
-  private:
-    std::mt19937 engine_;
-    long draws_ = 0;
-};
 
 // The fifteen cells other than (4, 4) hold 1 to 15 once each, and (4, 4) a copy of one of them.
 void ExpectFifteenTilesOnce(const Board& board) {
@@ -104,7 +88,7 @@ TEST(ShuffleBoardTest, AllZeroDrawsGiveTheSolvedArrangementWithAStaleTwelve) {
 // The first pass of 500 slides ends with only the blank's stale 5 at home on (1, 2), so a second
 // pass runs; it leaves no cell at home. The corner keeps a stale 2.
 TEST(ShuffleBoardTest, FixedDrawsGiveOneExactBoard) {
-    SeededRandom random(79);
+    FixedSeedRandom random({79});
     const Board board = ShuffleBoard(random);
     EXPECT_EQ(Rows(board), R"(
 11  1 12 13
@@ -161,7 +145,7 @@ TEST(ShuffleBoardTest, EverySeedGivesAFullSolvableBoard) {
     // A seeded generator standing in for the clock, so a failure can be replayed.
     for (unsigned seed = 0; seed < 300; ++seed) {
         SCOPED_TRACE(seed);
-        SeededRandom random(seed);
+        FixedSeedRandom random({seed});
         const Board board = ShuffleBoard(random);
         ExpectFifteenTilesOnce(board);
         EXPECT_TRUE(Solvable(board)) << Rows(board);
