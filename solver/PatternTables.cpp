@@ -8,26 +8,16 @@
 
 #if CORVELLA_SOLVER_EMBED_TABLES
 
-// The assembler copies the generated file into a read-only section between two symbols. The
-// pages are mapped from the executable on demand: only the ones a search touches take memory.
-#if defined(__APPLE__)
-#define CORVELLA_TABLES_SECTION ".const_data"
-#define CORVELLA_TABLES_SYMBOL(name) "_" #name
-#elif defined(_WIN32)
-#define CORVELLA_TABLES_SECTION ".rdata,\"dr\""
-#define CORVELLA_TABLES_SYMBOL(name) #name
-#else
-#define CORVELLA_TABLES_SECTION ".rodata"
-#define CORVELLA_TABLES_SYMBOL(name) #name
-#endif
-
-asm(".pushsection " CORVELLA_TABLES_SECTION "\n"
+// The assembler copies the generated file into the read-only data section between two symbols.
+// The pages are mapped from the executable on demand: only the ones a search touches take memory.
+asm(".pushsection .rodata\n"
     ".balign 64\n"
-    ".globl " CORVELLA_TABLES_SYMBOL(corvella_pattern_tables_begin) "\n"
-    CORVELLA_TABLES_SYMBOL(corvella_pattern_tables_begin) ":\n"
-    ".incbin \"" CORVELLA_PATTERN_TABLES_FILE "\"\n"
-    ".globl " CORVELLA_TABLES_SYMBOL(corvella_pattern_tables_end) "\n"
-    CORVELLA_TABLES_SYMBOL(corvella_pattern_tables_end) ":\n"
+    ".globl corvella_pattern_tables_begin\n"
+    "corvella_pattern_tables_begin:\n"
+    ".incbin \"" CORVELLA_PATTERN_TABLES_FILE
+    "\"\n"
+    ".globl corvella_pattern_tables_end\n"
+    "corvella_pattern_tables_end:\n"
     ".popsection\n");
 
 extern "C" const std::uint8_t corvella_pattern_tables_begin[];

@@ -68,8 +68,7 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
     setWindowTitle(QStringLiteral("Corvella"));
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
 

@@ -59,8 +59,7 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
     setWindowTitle(QStringLiteral("Corvella High Scores"));
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipSize(5535, 6015));
     setFont(DialogFont());
     BuildLabels();
