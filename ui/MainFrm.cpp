@@ -3,14 +3,13 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSpacerItem>
 
 #include "AppIcon.h"
+#include "CentreOnScreen.h"
 #include "ClockSeededRandom.h"
 #include "DialogFont.h"
 #include "GameFont.h"
@@ -18,6 +17,7 @@
 #include "HintFinder.h"
 #include "HintPlacement.h"
 #include "KeyCatcher.h"
+#include "PlainLabel.h"
 #include "RankFinishedGame.h"
 #include "ScoreDialogs.h"
 #include "TileButton.h"
@@ -44,15 +44,17 @@ Qt::ArrowType Toward(int cell, int blank) {
     return blank > cell ? Qt::DownArrow : Qt::UpArrow;
 }
 
-// Black on the green frame, whatever the palette: about 8.5 to 1.
-void MakePausedLine(QLabel* label, const QFont& font) {
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
+// One of the paused board's lines: centred black text on the green frame whatever the palette
+// (about 8.5 to 1), hidden until the game is paused.
+QLabel* MakePausedLine(QWidget* frame, QRect place, const QString& text, const QString& name,
+                       const QFont& font) {
+    QLabel* label = MakePlainLabel(frame, place, text, name, Qt::AlignCenter);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     label->hide();
+    return label;
 }
 
 }  // namespace
@@ -87,11 +89,7 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
 
     // The laid-out area is the client area below the menu bar; the window fits around it.
     setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     OnNewGame();
 }
 
@@ -102,19 +100,12 @@ void MainFrm::BuildControls() {
     client->setFixedSize(TwipSize(3390, 3975));
     setCentralWidget(client);
 
-    const auto makeLabel = [client](QRect place, const QString& text, const QString& name) {
-        auto* label = new QLabel(text, client);
-        label->setTextFormat(Qt::PlainText);
-        label->setGeometry(place);
-        label->setFrameShape(QFrame::Box);
-        label->setAlignment(Qt::AlignCenter);
-        label->setObjectName(name);
-        return label;
-    };
-    lblMoves_ = makeLabel(TwipRect(240, 240, 1335, 255), QStringLiteral("Moves"),
-                          QStringLiteral("lblMoves"));
-    lblTime_ = makeLabel(TwipRect(1800, 240, 1335, 255), QStringLiteral("Time"),
-                         QStringLiteral("lblTime"));
+    lblMoves_ = MakePlainLabel(client, TwipRect(240, 240, 1335, 255), QStringLiteral("Moves"),
+                               QStringLiteral("lblMoves"), Qt::AlignCenter);
+    lblTime_ = MakePlainLabel(client, TwipRect(1800, 240, 1335, 255), QStringLiteral("Time"),
+                              QStringLiteral("lblTime"), Qt::AlignCenter);
+    lblMoves_->setFrameShape(QFrame::Box);
+    lblTime_->setFrameShape(QFrame::Box);
 
     frame1_ = new QFrame(client);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -172,14 +163,11 @@ void MainFrm::BuildControls() {
 void MainFrm::BuildPausedText() {
     // Where the tiles were, so a paused window never looks broken.
     const QRect board = frame1_->rect();
-    lblPaused_ = new QLabel(tr("Paused"), frame1_);
-    lblPaused_->setObjectName(QStringLiteral("lblPaused"));
-    MakePausedLine(lblPaused_, GameFont(18, true));
-    lblPaused_->setGeometry(0, board.height() / 2 - 40, board.width(), 40);
-    lblPausedHelp_ = new QLabel(tr("Press F3 to resume"), frame1_);
-    lblPausedHelp_->setObjectName(QStringLiteral("lblPausedHelp"));
-    MakePausedLine(lblPausedHelp_, GameFont(11));
-    lblPausedHelp_->setGeometry(0, board.height() / 2 + 4, board.width(), 28);
+    lblPaused_ = MakePausedLine(frame1_, QRect(0, board.height() / 2 - 40, board.width(), 40),
+                                tr("Paused"), QStringLiteral("lblPaused"), GameFont(18, true));
+    lblPausedHelp_ =
+        MakePausedLine(frame1_, QRect(0, board.height() / 2 + 4, board.width(), 28),
+                       tr("Press F3 to resume"), QStringLiteral("lblPausedHelp"), GameFont(11));
 }
 
 void MainFrm::BuildMenus() {

@@ -1,16 +1,16 @@
 #include "frmHS.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <utility>
 
 #include "AppIcon.h"
+#include "CentreOnScreen.h"
 #include "DialogFont.h"
 #include "GameFont.h"
+#include "PlainLabel.h"
 #include "ScoreDialogs.h"
 #include "Twips.h"
 
@@ -21,14 +21,13 @@ namespace {
 const QColor kHeadingColour(192, 64, 0);
 const QColor kTitleRuleColour(192, 0, 0);
 
-QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QString& name,
-                  Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    label->setObjectName(name);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
+// Every text of the window hangs from the top of its place.
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+// A control array's member name, such as "HSMoves3".
+QString Named(const char* control, int index) {
+    return QStringLiteral("%1%2").arg(QLatin1String(control)).arg(index);
 }
 
 // Shows a player's name in its place. A name wider than the place ends in an ellipsis instead of
@@ -62,7 +61,10 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipSize(5535, 6015));
     setFont(DialogFont());
-    BuildLabels();
+    BuildHeadings();
+    for (int row = 0; row < 3; ++row) {
+        BuildPlace(row);
+    }
 
     cmdExit_ = new QPushButton(QStringLiteral("&OK"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
@@ -77,59 +79,56 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
     connect(cmdClearHS_, &QPushButton::clicked, this, &frmHS::OnClear);
 }
 
-void frmHS::BuildLabels() {
+void frmHS::BuildHeadings() {
+    MakeHeading(MakePlainLabel(this, TwipRect(120, 120, 5295, 615),
+                               QStringLiteral("High Scores for Corvella"), QStringLiteral("Label1"),
+                               kCentred),
+                18, true);
+    MakePlainLabel(this, TwipRect(120, 960, 975, 255), QStringLiteral("Your Scores:"),
+                   QStringLiteral("Labels0"), kLeft);
+    you_[0] = MakePlainLabel(this, TwipRect(1200, 960, 855, 255), QString(), QStringLiteral("You0"),
+                             kLeft);
+    you_[1] = MakePlainLabel(this, TwipRect(2160, 960, 855, 255), QString(), QStringLiteral("You1"),
+                             kLeft);
     MakeHeading(
-        MakeLabel(this, TwipRect(120, 120, 5295, 615), QStringLiteral("High Scores for Corvella"),
-                  QStringLiteral("Label1"), Qt::AlignHCenter),
-        18, true);
-    MakeLabel(this, TwipRect(120, 960, 975, 255), QStringLiteral("Your Scores:"),
-              QStringLiteral("Labels0"));
-    you_[0] = MakeLabel(this, TwipRect(1200, 960, 855, 255), QString(), QStringLiteral("You0"));
-    you_[1] = MakeLabel(this, TwipRect(2160, 960, 855, 255), QString(), QStringLiteral("You1"));
-    MakeHeading(
-        MakeLabel(this, TwipRect(120, 1440, 2535, 375), QStringLiteral("Highscores for Moves"),
-                  QStringLiteral("Labels1"), Qt::AlignHCenter),
+        MakePlainLabel(this, TwipRect(120, 1440, 2535, 375), QStringLiteral("Highscores for Moves"),
+                       QStringLiteral("Labels1"), kCentred),
         12, false);
     MakeHeading(
-        MakeLabel(this, TwipRect(2880, 1440, 2535, 375), QStringLiteral("Highscores for Time"),
-                  QStringLiteral("Labels2"), Qt::AlignHCenter),
+        MakePlainLabel(this, TwipRect(2880, 1440, 2535, 375), QStringLiteral("Highscores for Time"),
+                       QStringLiteral("Labels2"), kCentred),
         12, false);
+}
 
+void frmHS::BuildPlace(int row) {
     const std::array<QString, 3> places = {QStringLiteral("First Place:"),
                                            QStringLiteral("Second Place:"),
                                            QStringLiteral("Third Place:")};
-    const auto named = [](const char* control, int index) {
-        return QStringLiteral("%1%2").arg(QLatin1String(control)).arg(index);
-    };
-    for (int row = 0; row < 3; ++row) {
-        const int top = 1920 + 1200 * row;  // each place is 1200 twips below the one above
-        const auto left = static_cast<std::size_t>(row);
-        const auto right = static_cast<std::size_t>(row + 3);
-        MakeLabel(this, TwipRect(240, top, 1095, 255), places[left], named("Labels", row + 3));
-        MakeLabel(this, TwipRect(2880, top, 1095, 255), places[left], named("Labels", row + 6));
-        // Moves column: moves above time. Time column: time above moves. The name below both.
-        hsMoves_[left] = MakeLabel(this, TwipRect(1200, top, 1335, 255), QString(),
-                                   named("HSMoves", row), Qt::AlignHCenter);
-        hsTime_[left] = MakeLabel(this, TwipRect(1200, top + 360, 1335, 255), QString(),
-                                  named("HSTime", row), Qt::AlignHCenter);
-        hsNames_[left] = MakeLabel(this, TwipRect(1080, top + 720, 1575, 255), QString(),
-                                   named("HSNames", row), Qt::AlignHCenter);
-        hsTime_[right] = MakeLabel(this, TwipRect(3840, top, 1335, 255), QString(),
-                                   named("HSTime", row + 3), Qt::AlignHCenter);
-        hsMoves_[right] = MakeLabel(this, TwipRect(3840, top + 360, 1335, 255), QString(),
-                                    named("HSMoves", row + 3), Qt::AlignHCenter);
-        hsNames_[right] = MakeLabel(this, TwipRect(3720, top + 720, 1575, 255), QString(),
-                                    named("HSNames", row + 3), Qt::AlignHCenter);
-    }
+    const int top = 1920 + 1200 * row;  // each place is 1200 twips below the one above
+    const auto left = static_cast<std::size_t>(row);
+    const auto right = static_cast<std::size_t>(row + 3);
+    MakePlainLabel(this, TwipRect(240, top, 1095, 255), places[left], Named("Labels", row + 3),
+                   kLeft);
+    MakePlainLabel(this, TwipRect(2880, top, 1095, 255), places[left], Named("Labels", row + 6),
+                   kLeft);
+    // Moves column: moves above time. Time column: time above moves. The name below both.
+    hsMoves_[left] = MakePlainLabel(this, TwipRect(1200, top, 1335, 255), QString(),
+                                    Named("HSMoves", row), kCentred);
+    hsTime_[left] = MakePlainLabel(this, TwipRect(1200, top + 360, 1335, 255), QString(),
+                                   Named("HSTime", row), kCentred);
+    hsNames_[left] = MakePlainLabel(this, TwipRect(1080, top + 720, 1575, 255), QString(),
+                                    Named("HSNames", row), kCentred);
+    hsTime_[right] = MakePlainLabel(this, TwipRect(3840, top, 1335, 255), QString(),
+                                    Named("HSTime", row + 3), kCentred);
+    hsMoves_[right] = MakePlainLabel(this, TwipRect(3840, top + 360, 1335, 255), QString(),
+                                     Named("HSMoves", row + 3), kCentred);
+    hsNames_[right] = MakePlainLabel(this, TwipRect(3720, top + 720, 1575, 255), QString(),
+                                     Named("HSNames", row + 3), kCentred);
 }
 
 void frmHS::ShowScores(const ScoreTable& table) {
     Fill(table);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     exec();
 }
 

@@ -40,7 +40,9 @@ class frmHS final : public QDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void BuildLabels();
+    void BuildHeadings();
+    // The labels of one place (row 0 to 2) in both tables.
+    void BuildPlace(int row);
     void Fill(const ScoreTable& table);
     void OnClear();
 

@@ -8,23 +8,12 @@
 #include "AppIcon.h"
 #include "DialogFont.h"
 #include "NameLengthValidator.h"
+#include "PlainLabel.h"
 #include "RankFinishedGame.h"
 #include "ScoreFileFormat.h"
 #include "Twips.h"
 
 namespace corvella {
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QString& name) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    label->setObjectName(name);
-    return label;
-}
-
-}  // namespace
 
 frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("You Got a Highscore!"));
@@ -34,12 +23,11 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     resize(TwipSize(3810, 1770));
     setFont(DialogFont());
 
-    lblMessage_ =
-        MakeLabel(this, TwipRect(120, 120, 3615, 495), QString(), QStringLiteral("lblMessage"));
+    lblMessage_ = MakePlainLabel(this, TwipRect(120, 120, 3615, 495), QString(),
+                                 QStringLiteral("lblMessage"), Qt::AlignLeft | Qt::AlignTop);
     lblMessage_->setWordWrap(true);
-    lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    MakeLabel(this, TwipRect(120, 840, 975, 255), QStringLiteral("\"My name is:"),
-              QStringLiteral("Label1"));
+    MakePlainLabel(this, TwipRect(120, 840, 975, 255), QStringLiteral("\"My name is:"),
+                   QStringLiteral("Label1"));
 
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName(QStringLiteral("txtName"));
@@ -50,7 +38,8 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     txtName_->selectAll();  // typing replaces it, Enter alone keeps it
     txtName_->setFocus();
 
-    MakeLabel(this, TwipRect(3600, 840, 135, 255), QStringLiteral("\""), QStringLiteral("Label2"));
+    MakePlainLabel(this, TwipRect(3600, 840, 135, 255), QStringLiteral("\""),
+                   QStringLiteral("Label2"));
 
     cmdOK_ = new QPushButton(QStringLiteral("Submit Name"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));

@@ -1,0 +1,17 @@
+#include "PlainLabel.h"
+
+#include <QLabel>
+
+namespace corvella {
+
+QLabel* MakePlainLabel(QWidget* parent, QRect place, const QString& text, const QString& name,
+                       Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    return label;
+}
+
+}  // namespace corvella

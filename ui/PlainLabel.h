@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class QLabel;
+class QWidget;
+
+namespace corvella {
+
+// A label of the windows' fixed layouts: `text` shown as plain characters (never as markup), at
+// `place` in `parent`, named `name` after its control, its text aligned by `alignment`.
+QLabel* MakePlainLabel(QWidget* parent, QRect place, const QString& text, const QString& name,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+}  // namespace corvella
