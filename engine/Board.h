@@ -2,30 +2,51 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "Direction.h"
 
 namespace corvella {
 
-// A 4 x 4 matrix of tile values as the shuffle builds it, addressed (x, y) with x the column and
-// y the row, both 1 to 4; (1, 1) is the top-left cell.
+// The 4 x 4 board as numbers: sixteen cells in row order (cell = row * 4 + column, row 0 at the
+// top, column 0 at the left), each holding its tile, 1 to 15, or 0 for the blank. The game, the
+// shuffle and the solver all hold boards of this type and change them only by SlideTiles.
 class Board {
   public:
-    // The solved board: cell (x, y) holds (y - 1) * 4 + x, so (4, 4) holds 16.
+    static constexpr int kSide = 4;
+    static constexpr int kCells = 16;
+    using Tiles = std::array<std::uint8_t, kCells>;
+
+    // The solved board: tile i + 1 on cell i, the blank on cell 15.
     Board();
+    // Any sixteen values, as read from outside: whether they are the tiles 0 to 15 once each is
+    // for the reader to check. The blank is the first cell holding 0.
+    explicit Board(const Tiles& tiles);
 
-    std::uint8_t& At(int x, int y) { return cells_[Index(x, y)]; }
-    std::uint8_t At(int x, int y) const { return cells_[Index(x, y)]; }
+    // The tile on `cell` (0 to 15); 0 for the blank.
+    int At(int cell) const { return tiles_[static_cast<std::size_t>(cell)]; }
+    const Tiles& InRowOrder() const { return tiles_; }
+    // The blank's cell, or -1 for a board read from outside that holds no 0.
+    int BlankIndex() const { return blank_; }
+    bool IsSolved() const;
 
-    // The home value of cell (x, y): the tile that belongs there when the puzzle is solved.
-    static int Home(int x, int y) { return (y - 1) * 4 + x; }
+    // Every tile from the blank's neighbour up to and including the one on `target` moves one
+    // cell toward the blank, and the blank ends on `target`: the slide a press on that tile makes.
+    // Refused (false, nothing changes) when `target` is off the board, is the blank itself, or
+    // shares neither a row nor a column with the blank.
+    bool SlideTiles(int target);
+
+    // The cell next to `cell` in `direction`, or -1 past the board's edge.
+    static int Neighbour(int cell, Direction direction);
+    // The way from cell `from` toward cell `to` when the two share a row or a column and differ;
+    // nothing otherwise (also for cells off the board).
+    static std::optional<Direction> DirectionBetween(int from, int to);
 
     bool operator==(const Board&) const = default;
 
   private:
-    static std::size_t Index(int x, int y) {
-        return static_cast<std::size_t>((y - 1) * 4 + (x - 1));
-    }
-
-    std::array<std::uint8_t, 16> cells_{};
+    Tiles tiles_{};
+    int blank_ = -1;
 };
 
 }  // namespace corvella

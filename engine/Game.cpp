@@ -22,10 +22,10 @@ void Game::NewGame() {
         Cell& cell = cells_[static_cast<std::size_t>(i)];
         cell.visible = true;
         cell.enabled = true;
-        cell.caption = std::to_string(board.At(i % 4 + 1, i / 4 + 1));
+        // The blank's cell reads "16", as after any slide; it is never shown.
+        const int tile = board.At(i);
+        cell.caption = std::to_string(tile == 0 ? kCells : tile);
     }
-    // The blank keeps the stale copy the shuffle leaves in the corner; it is never shown and the
-    // first slide overwrites it.
     cells_[blankIndex_].visible = false;
     keyInput_ = true;
     pauseEnabled_ = true;

@@ -1,7 +1,5 @@
 #include "ShuffleBoard.h"
 
-#include "ClockSeededRandom.h"
-
 namespace corvella {
 
 namespace {
@@ -9,17 +7,40 @@ namespace {
 constexpr int kMaxPasses = 50;
 constexpr int kSlidesPerPass = 500;
 
-// Cells holding their home value. All sixteen count, the blank's included: the stale copy it
-// keeps can stand at home too, and then the pass runs again.
-int CountAtHome(const Board& board) {
-    int count = 0;
-    for (int y = 1; y <= 4; ++y) {
-        for (int x = 1; x <= 4; ++x) {
-            count += board.At(x, y) == Board::Home(x, y) ? 1 : 0;
-        }
-    }
-    return count;
+// The cell in column x and row y, both counted 1 to 4 as the walk counts them.
+int CellAt(int x, int y) {
+    return (y - 1) * Board::kSide + (x - 1);
 }
+
+// The blank's walk: its column and row (1 to 4), and the tile that last slid out of its cell.
+// The blank has no home of its own on the board, but that tile may be the home tile of the
+// blank's cell, and then the cell counts as at home: the walk keeps going.
+struct Walk {
+    Board board;
+    int bx = Board::kSide;
+    int by = Board::kSide;
+    int lastLeft = Board::kCells;  // before any slide, the blank stands on the home of 16
+
+    void Slide(RandomSource& random) {
+        const bool vertical = random.Next() <= 0.5f;
+        int& position = vertical ? by : bx;
+        position = ShuffleSlideTarget(random.Next(), position);
+        const int from = board.BlankIndex();
+        const int target = CellAt(bx, by);
+        board.SlideTiles(target);
+        // The tile that stood on the target now stands next to it, toward where the blank was.
+        lastLeft = board.At(Board::Neighbour(target, *Board::DirectionBetween(target, from)));
+    }
+
+    int CountAtHome() const {
+        int count = 0;
+        for (int cell = 0; cell < Board::kCells; ++cell) {
+            const int tile = cell == board.BlankIndex() ? lastLeft : board.At(cell);
+            count += tile == cell + 1 ? 1 : 0;
+        }
+        return count;
+    }
+};
 
 }  // namespace
 
@@ -31,43 +52,21 @@ int ShuffleSlideTarget(float s, int current) {
 }
 
 Board ShuffleBoard(RandomSource& random) {
-    Board board;
+    Walk walk;
     random.Seed();
-    int bx = 4;
-    int by = 4;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         for (int slide = 0; slide < kSlidesPerPass; ++slide) {
-            const bool vertical = random.Next() <= 0.5f;
-            int& c = vertical ? by : bx;
-            const int t = ShuffleSlideTarget(random.Next(), c);
-            const int step = t < c ? -1 : 1;
-            for (int j = c; j != t; j += step) {
-                if (vertical) {
-                    board.At(bx, j) = board.At(bx, j + step);
-                } else {
-                    board.At(j, by) = board.At(j + step, by);
-                }
-            }
-            c = t;
+            walk.Slide(random);
         }
-        if (CountAtHome(board) == 0) {
+        if (walk.CountAtHome() == 0) {
             break;
         }
     }
-    // Walk the blank right along its row, then down column 4, to (4, 4). Nothing checks the board
-    // after this walk, which may bring some tiles home again.
-    for (int x = bx; x <= 3; ++x) {
-        board.At(x, by) = board.At(x + 1, by);
-    }
-    for (int y = by; y <= 3; ++y) {
-        board.At(4, y) = board.At(4, y + 1);
-    }
-    return board;
-}
-
-Board ShuffleBoard() {
-    ClockSeededRandom random;
-    return ShuffleBoard(random);
+    // The blank goes right along its row, then down the last column, to the corner. Nothing
+    // checks the board after this, which may bring some tiles home again.
+    walk.board.SlideTiles(CellAt(Board::kSide, walk.by));
+    walk.board.SlideTiles(Board::kCells - 1);
+    return walk.board;
 }
 
 }  // namespace corvella

@@ -100,11 +100,11 @@ int IdaSearch::Lookup(int group, const std::uint8_t* cells) const {
     return tables_[g][PatternIndex::Rank(cells, kPlaceValues[g])];
 }
 
-bool IdaSearch::Run(const Cells& start) {
-    board_ = start;
+bool IdaSearch::Run(const Board& start) {
+    tiles_ = start.InRowOrder();
     int blank = 0;
     for (int cell = 0; cell < 16; ++cell) {
-        const int tile = board_[static_cast<std::size_t>(cell)];
+        const int tile = tiles_[static_cast<std::size_t>(cell)];
         if (tile == 0) {
             blank = cell;
             continue;
@@ -154,7 +154,7 @@ bool IdaSearch::Expand(int blank, int previous, int depth, const Estimate& estim
         if (from == previous) {
             continue;
         }
-        const std::uint8_t tile = board_[static_cast<std::size_t>(from)];
+        const std::uint8_t tile = tiles_[static_cast<std::size_t>(from)];
         const TileSlots& at = kSlots[tile];
         std::uint8_t& normalCell = normal_[at.group][at.slot];
         normalCell = static_cast<std::uint8_t>(blank);
@@ -182,13 +182,13 @@ bool IdaSearch::Expand(int blank, int previous, int depth, const Estimate& estim
             child.normalSum = normalSum;
             child.mirrored[at.mirrorGroup] = static_cast<std::uint8_t>(mirroredValue);
             child.mirroredSum = mirroredSum;
-            board_[static_cast<std::size_t>(blank)] = tile;
-            board_[static_cast<std::size_t>(from)] = 0;
+            tiles_[static_cast<std::size_t>(blank)] = tile;
+            tiles_[static_cast<std::size_t>(from)] = 0;
             if (Expand(from, blank, childDepth, child)) {
                 return true;
             }
-            board_[static_cast<std::size_t>(from)] = tile;
-            board_[static_cast<std::size_t>(blank)] = 0;
+            tiles_[static_cast<std::size_t>(from)] = tile;
+            tiles_[static_cast<std::size_t>(blank)] = 0;
         } else {
             nextBound_ = std::min(nextBound_, cost);
         }

@@ -24,7 +24,7 @@ class IdaSearch {
 
     // Searches from a valid, solvable board. True when a shortest solution was found (see
     // Length() and SlidFrom()); false when `stop` was requested first.
-    bool Run(const Cells& start);
+    bool Run(const Board& start);
 
     // Moves in the solution found by Run().
     int Length() const { return length_; }
@@ -52,7 +52,9 @@ class IdaSearch {
 
     std::array<const std::uint8_t*, kGroups> tables_{};
     std::stop_token stop_;
-    Cells board_{};
+    // The tiles as the search moves them: a move and its undo are two stores here, kept apart
+    // from Board's checked slide because the search makes hundreds of millions of them.
+    Board::Tiles tiles_{};
     // Per group, the cells of its tiles on the board and on the mirrored board; slots past a
     // smaller group stay 0, as PatternIndex::Rank wants.
     std::array<std::array<std::uint8_t, PatternPartition::kMaxTiles>, kGroups> normal_{};

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <stop_token>
 #include <vector>
 
-namespace corvella::solver {
+#include "Board.h"
 
-// Sixteen cells in row order: the tiles 1..15 and 0 for the blank.
-using Cells = std::array<std::uint8_t, 16>;
+namespace corvella::solver {
 
 // One slide: the tile numbered `tile` moves from cell `from` into the blank at the adjacent cell
 // `to`, which leaves the blank on `from`. Cells count 0..15 in row order.
@@ -24,7 +22,7 @@ enum class SolveStatus {
     kSolved,      // `moves` is a shortest way to the goal (empty when already there)
     kCancelled,   // the caller asked to stop before a solution was found
     kUnsolvable,  // a valid board of the wrong parity; no search was started
-    kInvalid,     // not the tiles 0..15 once each, or a blank index that does not match
+    kInvalid,     // not the tiles 0..15 once each
 };
 
 // What a solve returns: the outcome, the moves in order, and how many search nodes were
@@ -40,13 +38,10 @@ struct SolveResult {
 // shared read-only.
 class Solver {
   public:
-    // A shortest move sequence from `cells` to the goal (1..15 in row order, blank bottom-right).
+    // A shortest move sequence from `board` to the goal (1..15 in row order, blank bottom-right).
     // Invalid and unsolvable boards return at once without searching; a requested `stop` ends the
     // search within a few milliseconds.
-    static SolveResult Solve(const Cells& cells, std::stop_token stop = {});
-    // The same for a caller that tracks the blank: a `blankIndex` that is not the board's blank
-    // makes the board kInvalid.
-    static SolveResult Solve(const Cells& cells, int blankIndex, std::stop_token stop = {});
+    static SolveResult Solve(const Board& board, std::stop_token stop = {});
 };
 
 }  // namespace corvella::solver

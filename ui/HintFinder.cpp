@@ -7,15 +7,15 @@ namespace corvella {
 
 std::optional<Hint> FindHint(const std::array<Cell, Game::kCells>& cells, int blankIndex,
                              std::stop_token stop) {
-    solver::Cells board{};
+    Board::Tiles tiles{};
     for (int i = 0; i < Game::kCells; ++i) {
         const double value = LeadingNumber(cells[static_cast<std::size_t>(i)].caption);
         if (i != blankIndex && (value < 1 || value > 15)) {
             return std::nullopt;
         }
-        board[static_cast<std::size_t>(i)] = i == blankIndex ? 0 : static_cast<std::uint8_t>(value);
+        tiles[static_cast<std::size_t>(i)] = i == blankIndex ? 0 : static_cast<std::uint8_t>(value);
     }
-    const solver::SolveResult result = solver::Solver::Solve(board, blankIndex, std::move(stop));
+    const solver::SolveResult result = solver::Solver::Solve(Board(tiles), std::move(stop));
     if (result.status != solver::SolveStatus::kSolved || result.moves.empty()) {
         return std::nullopt;
     }

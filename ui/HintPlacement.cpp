@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace corvella {
 
@@ -13,26 +12,24 @@ namespace {
 constexpr int kGap = 2;        // between the text and the tiles it sits beside
 constexpr int kMinWidth = 60;  // narrower, the text would break into one word a line
 
-enum class Side { Left, Right, Top, Bottom };
-
 // The part of `board` on one side of `pair`, less the gap.
-QRect Region(const QRect& board, const QRect& pair, Side side) {
+QRect Region(const QRect& board, const QRect& pair, Direction side) {
     switch (side) {
-        case Side::Left:
+        case Direction::Left:
             return QRect(QPoint(board.left(), board.top()),
                          QPoint(pair.left() - kGap - 1, board.bottom()));
-        case Side::Right:
+        case Direction::Right:
             return QRect(QPoint(pair.right() + kGap + 1, board.top()), board.bottomRight());
-        case Side::Top:
+        case Direction::Up:
             return QRect(board.topLeft(), QPoint(board.right(), pair.top() - kGap - 1));
-        case Side::Bottom:
+        case Direction::Down:
             return QRect(QPoint(board.left(), pair.bottom() + kGap + 1), board.bottomRight());
     }
     return {};
 }
 
 // The text in `region`, against the pair and centred on it across, held inside the region.
-QRect Fit(const QRect& region, const QRect& pair, Side side, int naturalWidth,
+QRect Fit(const QRect& region, const QRect& pair, Direction side, int naturalWidth,
           const std::function<int(int)>& heightFor) {
     if (!region.isValid()) {
         return {};
@@ -54,39 +51,32 @@ QRect Fit(const QRect& region, const QRect& pair, Side side, int naturalWidth,
         return std::clamp(top, region.top(), region.bottom() + 1 - height);
     };
     switch (side) {
-        case Side::Left:
+        case Direction::Left:
             text.moveTopLeft({region.right() + 1 - width, clampY(centre.y() - height / 2)});
             break;
-        case Side::Right:
+        case Direction::Right:
             text.moveTopLeft({region.left(), clampY(centre.y() - height / 2)});
             break;
-        case Side::Top:
+        case Direction::Up:
             text.moveTopLeft({clampX(centre.x() - width / 2), region.bottom() + 1 - height});
             break;
-        case Side::Bottom:
+        case Direction::Down:
             text.moveTopLeft({clampX(centre.x() - width / 2), region.top()});
             break;
     }
     return text;
 }
 
-Side AwayFromBlank(const QRect& tile, const QRect& blank) {
-    const QPoint step = tile.center() - blank.center();
-    if (std::abs(step.x()) >= std::abs(step.y())) {
-        return step.x() < 0 ? Side::Left : Side::Right;
-    }
-    return step.y() < 0 ? Side::Top : Side::Bottom;
-}
-
 }  // namespace
 
-QRect PlaceHintText(const QRect& board, const QRect& tile, const QRect& blank, int naturalWidth,
-                    const std::function<int(int width)>& heightFor) {
+QRect PlaceHintText(const QRect& board, const QRect& tile, const QRect& blank, Direction toward,
+                    int naturalWidth, const std::function<int(int width)>& heightFor) {
     const QRect pair = tile.united(blank);
-    std::array<Side, 4> sides = {Side::Left, Side::Right, Side::Top, Side::Bottom};
-    const Side away = AwayFromBlank(tile, blank);
+    std::array<Direction, 4> sides = {Direction::Left, Direction::Right, Direction::Up,
+                                      Direction::Down};
+    const Direction away = Opposite(toward);
     // The away side first, then the others by the room they leave.
-    std::stable_sort(sides.begin(), sides.end(), [&](Side a, Side b) {
+    std::stable_sort(sides.begin(), sides.end(), [&](Direction a, Direction b) {
         if ((a == away) != (b == away)) {
             return a == away;
         }
@@ -94,7 +84,7 @@ QRect PlaceHintText(const QRect& board, const QRect& tile, const QRect& blank, i
         const QRect rb = Region(board, pair, b);
         return ra.width() * ra.height() > rb.width() * rb.height();
     });
-    for (const Side side : sides) {
+    for (const Direction side : sides) {
         const QRect text = Fit(Region(board, pair, side), pair, side, naturalWidth, heightFor);
         if (!text.isEmpty()) {
             return text;

@@ -4,14 +4,16 @@
 
 #include <functional>
 
+#include "Direction.h"
+
 namespace corvella {
 
 // Where the hint's text goes: a rectangle inside `board` that overlaps neither the hinted `tile`
-// nor the `blank` it slides into, next to the two of them. The side of the tile away from the
-// blank comes first; when the text does not fit there, the roomiest side where it fits. The text
-// is `naturalWidth` wide at most and `heightFor(width)` high at a given width. An empty rectangle
-// when it fits nowhere.
-QRect PlaceHintText(const QRect& board, const QRect& tile, const QRect& blank, int naturalWidth,
-                    const std::function<int(int width)>& heightFor);
+// nor the `blank` it slides into (`toward` it), next to the two of them. The side of the tile
+// away from the blank comes first; when the text does not fit there, the roomiest side where it
+// fits. The text is `naturalWidth` wide at most and `heightFor(width)` high at a given width. An
+// empty rectangle when it fits nowhere.
+QRect PlaceHintText(const QRect& board, const QRect& tile, const QRect& blank, Direction toward,
+                    int naturalWidth, const std::function<int(int width)>& heightFor);
 
 }  // namespace corvella

@@ -8,7 +8,10 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include <optional>
+
 #include "AppIcon.h"
+#include "Board.h"
 #include "CentreOnScreen.h"
 #include "ClockSeededRandom.h"
 #include "DialogFont.h"
@@ -36,12 +39,19 @@ constexpr int kHintSlowMs = 150;
 // Wide enough that a window manager's title bar, with its buttons, never cuts "Game Over" short.
 constexpr int kWonBoxMinWidth = 260;
 
-// The arrow on the hinted tile at `cell`, pointing to the blank it slides into.
-Qt::ArrowType Toward(int cell, int blank) {
-    if (cell / 4 == blank / 4) {
-        return blank > cell ? Qt::RightArrow : Qt::LeftArrow;
+// The arrow drawn on a hinted tile that moves `toward` the blank.
+Qt::ArrowType ArrowFor(Direction toward) {
+    switch (toward) {
+        case Direction::Left:
+            return Qt::LeftArrow;
+        case Direction::Right:
+            return Qt::RightArrow;
+        case Direction::Up:
+            return Qt::UpArrow;
+        case Direction::Down:
+            break;
     }
-    return blank > cell ? Qt::DownArrow : Qt::UpArrow;
+    return Qt::DownArrow;
 }
 
 // One of the paused board's lines: centred black text on the green frame whatever the palette
@@ -247,15 +257,17 @@ void MainFrm::Refresh() {
 void MainFrm::RefreshHint() {
     const int hinted = game_.HintCell();
     const int blank = game_.BlankIndex();
+    const std::optional<Direction> toward = Board::DirectionBetween(hinted, blank);
     const QString hint =
-        hinted < 0 ? QString() : QString::fromStdString(HintText(game_.HintMovesToGo()));
+        toward ? QString::fromStdString(HintText(game_.HintMovesToGo())) : QString();
     for (int i = 0; i < Game::kCells; ++i) {
         TileButton* block = block_[static_cast<std::size_t>(i)];
-        block->SetHintMark(i == hinted ? Toward(i, blank) : Qt::NoArrow);
+        const bool marked = toward && i == hinted;
+        block->SetHintMark(marked ? ArrowFor(*toward) : Qt::NoArrow);
         // Hovered, and for a screen reader as the tile's description.
-        block->setToolTip(i == hinted ? hint : QString());
+        block->setToolTip(marked ? hint : QString());
     }
-    if (hinted < 0) {
+    if (!toward) {
         lblHint_->hide();
         return;
     }
@@ -266,7 +278,7 @@ void MainFrm::RefreshHint() {
                         frameAndMargin + 1;
     const QRect place =
         PlaceHintText(frame1_->rect(), block_[static_cast<std::size_t>(hinted)]->geometry(),
-                      block_[static_cast<std::size_t>(blank)]->geometry(), natural,
+                      block_[static_cast<std::size_t>(blank)]->geometry(), *toward, natural,
                       [this](int width) { return lblHint_->heightForWidth(width); });
     lblHint_->setGeometry(place);
     lblHint_->setVisible(!place.isEmpty());

@@ -26,12 +26,12 @@
 
 namespace {
 
-using corvella::solver::Cells;
+using corvella::Board;
 using corvella::solver::Solver;
 using corvella::solver::SolveStatus;
 
 struct Request {
-    Cells cells{};
+    Board::Tiles tiles{};
     std::optional<int> expectedLength;
 };
 
@@ -74,7 +74,7 @@ std::optional<Request> Parse(const std::string& line, std::string& error) {
             error = "cell value " + std::to_string(value) + " is outside 0..15";
             return std::nullopt;
         }
-        request.cells[i] = static_cast<std::uint8_t>(value);
+        request.tiles[i] = static_cast<std::uint8_t>(value);
     }
     return request;
 }
@@ -88,7 +88,7 @@ bool SolveLine(const std::string& line, long lineNumber) {
         return false;
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto result = Solver::Solve(request->cells);
+    const auto result = Solver::Solve(Board(request->tiles));
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (result.status == SolveStatus::kInvalid) {
         std::cerr << "line " << lineNumber << ": the cells must hold 0..15 once each\n";

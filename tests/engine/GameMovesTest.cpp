@@ -147,7 +147,7 @@ TEST(GameMovesTest, TryMoveRejectsIndicesOutsideTheGrid) {
 TEST(GameMovesTest, BlankCellReadsSixteenAfterASlide) {
     GameFixture f;
     f.game.NewGame();
-    EXPECT_EQ(f.game.Cells()[15].caption, "12");  // the shuffle's stale copy
+    EXPECT_EQ(f.game.Cells()[15].caption, "16");
     f.game.PressTile(12);
     EXPECT_EQ(f.game.Cells()[12].caption, "16");
     EXPECT_EQ(f.game.Cells()[15].caption, "15");

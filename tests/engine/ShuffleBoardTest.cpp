@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "BoardText.h"
 #include "ClockSeededRandom.h"
 #include "FixedSeedRandom.h"
 #include "SequenceRandom.h"
@@ -12,49 +14,28 @@
 namespace corvella {
 namespace {
 
+using testing::BoardFrom;
 using testing::FixedSeedRandom;
+using testing::Rows;
 using testing::SequenceRandom;
 
-// A board as four rows of four values, each right-aligned in two columns, starting and ending
-// with a line break: the expected boards below are raw string literals in the same form.
-std::string Rows(const Board& board) {
-    std::string text = "\n";
-    for (int y = 1; y <= 4; ++y) {
-        for (int x = 1; x <= 4; ++x) {
-            const std::string value = std::to_string(board.At(x, y));
-            text += std::string(2 - value.size(), ' ') + value + (x < 4 ? " " : "\n");
-        }
-    }
-    return text;
-}
-
-// The fifteen cells other than (4, 4) hold 1 to 15 once each, and (4, 4) a copy of one of them.
+// The fifteen cells other than the bottom-right one hold 1 to 15 once each; the blank is there.
 void ExpectFifteenTilesOnce(const Board& board) {
     std::multiset<int> values;
-    for (int y = 1; y <= 4; ++y) {
-        for (int x = 1; x <= 4; ++x) {
-            if (x != 4 || y != 4) {
-                values.insert(board.At(x, y));
-            }
-        }
+    for (int cell = 0; cell < 15; ++cell) {
+        values.insert(board.At(cell));
     }
     EXPECT_EQ(values, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}))
         << Rows(board);
-    EXPECT_GE(board.At(4, 4), 1);
-    EXPECT_LE(board.At(4, 4), 15);
+    EXPECT_EQ(board.BlankIndex(), 15);
 }
 
 // With the blank in the corner, a board is reachable from the solved one exactly when the
 // fifteen tiles in reading order form an even permutation.
 bool Solvable(const Board& board) {
     int tiles[15];
-    int n = 0;
-    for (int y = 1; y <= 4; ++y) {
-        for (int x = 1; x <= 4; ++x) {
-            if (x != 4 || y != 4) {
-                tiles[n++] = board.At(x, y);
-            }
-        }
+    for (int cell = 0; cell < 15; ++cell) {
+        tiles[cell] = board.At(cell);
     }
     int inversions = 0;
     for (int i = 0; i < 15; ++i) {
@@ -65,15 +46,13 @@ bool Solvable(const Board& board) {
     return inversions % 2 == 0;
 }
 
-TEST(ShuffleBoardTest, AllZeroDrawsGiveTheSolvedArrangementWithAStaleTwelve) {
+// Every slide is vertical with k = 1: the first takes the blank up the last column to row 1, and
+// from then on it goes between rows 1 and 2 there. Most tiles stay home, so all 50 passes run, and
+// the walk down to the corner leaves the goal.
+TEST(ShuffleBoardTest, AllZeroDrawsGiveTheSolvedBoard) {
     SequenceRandom zeros;
     const Board board = ShuffleBoard(zeros);
-    EXPECT_EQ(Rows(board), R"(
- 1  2  3  4
- 5  6  7  8
- 9 10 11 12
-13 14 15 12
-)");
+    EXPECT_EQ(board, BoardFrom(testing::kSolvedRows));
     EXPECT_EQ(zeros.Seeds(), 1);
 }
 
@@ -85,17 +64,18 @@ TEST(ShuffleBoardTest, AllZeroDrawsGiveTheSolvedArrangementWithAStaleTwelve) {
 //    5  7  8  _
 //    9  6 11 12
 //   13 10 14 15
-// The first pass of 500 slides ends with only the blank's stale 5 at home on (1, 2), so a second
-// pass runs; it leaves no cell at home. The corner keeps a stale 2.
+// The first pass of 500 slides ends with the blank on (1, 2), no tile at home, but 5, the home
+// tile of the blank's cell, the last to leave it: that counts as at home, so a second pass runs;
+// it leaves no cell at home.
 TEST(ShuffleBoardTest, FixedDrawsGiveOneExactBoard) {
     FixedSeedRandom random({79});
     const Board board = ShuffleBoard(random);
-    EXPECT_EQ(Rows(board), R"(
+    EXPECT_EQ(board, BoardFrom(R"(
 11  1 12 13
  6  3  8  9
  4  7 15  2
- 5 10 14  2
-)");
+ 5 10 14  _
+)"));
     EXPECT_EQ(random.Draws(), 2L * 500L * 2L);  // two passes of 500 slides, two draws each
     ExpectFifteenTilesOnce(board);
     EXPECT_TRUE(Solvable(board));
@@ -153,9 +133,10 @@ TEST(ShuffleBoardTest, EverySeedGivesAFullSolvableBoard) {
 }
 
 TEST(ShuffleBoardTest, GamesStartedOneAfterAnotherDiffer) {
-    const Board first = ShuffleBoard();
-    const Board second = ShuffleBoard();
-    EXPECT_NE(Rows(first), Rows(second));
+    ClockSeededRandom random;
+    const Board first = ShuffleBoard(random);
+    const Board second = ShuffleBoard(random);
+    EXPECT_NE(first, second);
     ExpectFifteenTilesOnce(first);
     EXPECT_TRUE(Solvable(second));
 }

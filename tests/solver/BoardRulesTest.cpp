@@ -10,8 +10,8 @@
 namespace corvella::solver {
 namespace {
 
-using testing::FromText;
-using testing::kGoal;
+using testing::BoardFrom;
+using testing::kSolvedRows;
 using testing::OneLine;
 using testing::RandomWalk;
 
@@ -23,17 +23,17 @@ struct ParityCase {
 
 // Shows the board in test listings and failures, on one line.
 void PrintTo(const ParityCase& param, std::ostream* out) {
-    *out << OneLine(FromText(param.cells));
+    *out << OneLine(BoardFrom(param.cells));
 }
 
 class SolvabilityTest : public ::testing::TestWithParam<ParityCase> {};
 
 TEST_P(SolvabilityTest, MatchesReachability) {
-    EXPECT_EQ(BoardRules::IsSolvable(FromText(GetParam().cells)), GetParam().solvable);
+    EXPECT_EQ(BoardRules::IsSolvable(BoardFrom(GetParam().cells)), GetParam().solvable);
 }
 
 INSTANTIATE_TEST_SUITE_P(HandBoards, SolvabilityTest,
-                         ::testing::Values(ParityCase{"Goal", true, kGoal},
+                         ::testing::Values(ParityCase{"Goal", true, kSolvedRows},
                                            ParityCase{"LastTwoSwapped", false, R"(
  1  2  3  4
  5  6  7  8
@@ -70,37 +70,38 @@ INSTANTIATE_TEST_SUITE_P(HandBoards, SolvabilityTest,
 
 TEST(BoardRulesTest, RandomWalksAreSolvableAndOneSwapMoreIsNot) {
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        Cells board = RandomWalk(seed, 200 + static_cast<int>(seed));
+        const Board board = RandomWalk(seed, 200 + static_cast<int>(seed));
         EXPECT_TRUE(BoardRules::IsSolvable(board)) << "seed " << seed;
         // Swap the first two tiles (skipping the blank): the parity flips, the blank stays.
-        const std::size_t a = board[0] == 0 ? 1 : 0;
-        const std::size_t b = board[a + 1] == 0 ? a + 2 : a + 1;
-        std::swap(board[a], board[b]);
-        EXPECT_FALSE(BoardRules::IsSolvable(board)) << "seed " << seed;
+        Board::Tiles tiles = board.InRowOrder();
+        const std::size_t a = tiles[0] == 0 ? 1 : 0;
+        const std::size_t b = tiles[a + 1] == 0 ? a + 2 : a + 1;
+        std::swap(tiles[a], tiles[b]);
+        EXPECT_FALSE(BoardRules::IsSolvable(Board(tiles))) << "seed " << seed;
     }
 }
 
 TEST(BoardRulesTest, ValidBoardsHoldEachValueOnce) {
-    EXPECT_TRUE(BoardRules::IsValid(BoardRules::Goal()));
-    EXPECT_FALSE(BoardRules::IsValid(FromText(R"(
+    EXPECT_TRUE(BoardRules::IsValid(Board()));
+    EXPECT_FALSE(BoardRules::IsValid(BoardFrom(R"(
  1  1  3  4
  5  6  7  8
  9 10 11 12
 13 14 15  _
 )")));
-    EXPECT_FALSE(BoardRules::IsValid(FromText(R"(
+    EXPECT_FALSE(BoardRules::IsValid(BoardFrom(R"(
 16  2  3  4
  5  6  7  8
  9 10 11 12
 13 14 15  _
 )")));
-    EXPECT_FALSE(BoardRules::IsValid(FromText(R"(
+    EXPECT_FALSE(BoardRules::IsValid(BoardFrom(R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13 14 15  1
 )")));
-    EXPECT_FALSE(BoardRules::IsSolvable(FromText(R"(
+    EXPECT_FALSE(BoardRules::IsSolvable(BoardFrom(R"(
  1  1  3  4
  5  6  7  8
  9 10 11 12
@@ -109,15 +110,15 @@ TEST(BoardRulesTest, ValidBoardsHoldEachValueOnce) {
 }
 
 TEST(BoardRulesTest, OnlyTilesNextToTheBlankSlide) {
-    Cells board = FromText(kGoal);
+    Board board = BoardFrom(kSolvedRows);
     EXPECT_EQ(BoardRules::SlideFrom(board, 11), (Move{12, 11, 15}));
     EXPECT_EQ(BoardRules::SlideFrom(board, 14), (Move{15, 14, 15}));
     EXPECT_FALSE(BoardRules::SlideFrom(board, 10).has_value());  // diagonal
     EXPECT_FALSE(BoardRules::SlideFrom(board, 12).has_value());  // same row, not adjacent
     EXPECT_FALSE(BoardRules::SlideFrom(board, 15).has_value());  // the blank itself
 
-    // Cells 3 and 4 are neighbours in reading order but sit on different rows.
-    Cells wrap = FromText(R"(
+    // Board 3 and 4 are neighbours in reading order but sit on different rows.
+    Board wrap = BoardFrom(R"(
  1  2  3  _
  4  5  6  7
  8  9 10 11
@@ -126,7 +127,7 @@ TEST(BoardRulesTest, OnlyTilesNextToTheBlankSlide) {
     EXPECT_FALSE(BoardRules::Apply(wrap, Move{4, 4, 3}));
     EXPECT_FALSE(BoardRules::Apply(board, Move{11, 11, 15}));  // wrong tile named
     EXPECT_TRUE(BoardRules::Apply(board, Move{12, 11, 15}));
-    EXPECT_EQ(board, FromText(R"(
+    EXPECT_EQ(board, BoardFrom(R"(
  1  2  3  4
  5  6  7  8
  9 10 11  _

@@ -9,7 +9,7 @@
 namespace corvella::solver {
 namespace {
 
-using testing::FromText;
+using testing::BoardFrom;
 using testing::ReachesGoal;
 
 // Twelve of Korf's 100 random instances with their published optimal lengths, in the goal used
@@ -33,7 +33,7 @@ TEST_P(KorfInstancesTest, SolvesInThePublishedLength) {
     line >> id >> published;
     std::string cells;
     std::getline(line, cells);
-    const Cells start = FromText(cells);
+    const Board start = BoardFrom(cells);
 
     const SolveResult result = Solver::Solve(start);
     ASSERT_EQ(result.status, SolveStatus::kSolved) << "instance " << id;

@@ -14,7 +14,7 @@ namespace corvella::solver {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::FromText;
+using testing::BoardFrom;
 
 // One of the hardest boards there are (80 moves): its search runs for many seconds, so a stop
 // always lands in the middle of it.
@@ -39,10 +39,10 @@ std::chrono::nanoseconds CpuTime(std::thread& thread) {
 TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
     // A first solve makes the pattern tables ready, so that the search below spends its time
     // expanding nodes from its very start.
-    ASSERT_EQ(Solver::Solve(FromText("1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15")).status,
+    ASSERT_EQ(Solver::Solve(BoardFrom("1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15")).status,
               SolveStatus::kSolved);
     std::stop_source stop;
-    const Cells start = FromText(kEightyMoves);
+    const Board start = BoardFrom(kEightyMoves);
     std::packaged_task<SolveResult()> task(
         [&start, token = stop.get_token()] { return Solver::Solve(start, token); });
     auto solving = task.get_future();
@@ -70,7 +70,7 @@ TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
 TEST(SolverCancelTest, StopRequestedBeforehandSearchesNothing) {
     std::stop_source stop;
     stop.request_stop();
-    const SolveResult result = Solver::Solve(FromText(kEightyMoves), stop.get_token());
+    const SolveResult result = Solver::Solve(BoardFrom(kEightyMoves), stop.get_token());
     EXPECT_EQ(result.status, SolveStatus::kCancelled);
     EXPECT_EQ(result.nodesExpanded, 0u);
 }

@@ -14,8 +14,8 @@
 namespace corvella::solver {
 namespace {
 
-using testing::FromText;
-using testing::kGoal;
+using testing::BoardFrom;
+using testing::kSolvedRows;
 using testing::OneLine;
 using testing::RandomWalk;
 using testing::ReachesGoal;
@@ -31,13 +31,13 @@ struct NearCase {
 
 // Shows the board in test listings and failures, on one line.
 void PrintTo(const NearCase& param, std::ostream* out) {
-    *out << OneLine(FromText(param.cells));
+    *out << OneLine(BoardFrom(param.cells));
 }
 
 class SolverNearGoalTest : public ::testing::TestWithParam<NearCase> {};
 
 TEST_P(SolverNearGoalTest, FindsTheShortestSolution) {
-    const Cells start = FromText(GetParam().cells);
+    const Board start = BoardFrom(GetParam().cells);
     const SolveResult result = Solver::Solve(start);
     ASSERT_EQ(result.status, SolveStatus::kSolved);
     EXPECT_EQ(static_cast<int>(result.moves.size()), GetParam().length);
@@ -53,7 +53,7 @@ TEST_P(SolverNearGoalTest, FindsTheShortestSolution) {
 
 INSTANTIATE_TEST_SUITE_P(
     HandBoards, SolverNearGoalTest,
-    ::testing::Values(NearCase{"Solved", 0, {}, kGoal},
+    ::testing::Values(NearCase{"Solved", 0, {}, kSolvedRows},
                       // One slide from the goal: a tile from the left, then one from above.
                       NearCase{"OneMove", 1, {15}, R"(
  1  2  3  4
@@ -92,15 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // Fewest slides from `start` to the goal by plain breadth-first search: slow, but plainly right.
-int BreadthFirstDistance(const Cells& start) {
-    const auto encode = [](const Cells& cells) {
+int BreadthFirstDistance(const Board& start) {
+    const auto encode = [](const Board& board) {
         std::uint64_t code = 0;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            code |= std::uint64_t{cells[i]} << (4 * i);
+        for (int i = 0; i < Board::kCells; ++i) {
+            code |= static_cast<std::uint64_t>(board.At(i)) << (4 * i);
         }
         return code;
     };
-    const std::uint64_t goal = encode(BoardRules::Goal());
+    const std::uint64_t goal = encode(Board());
     std::unordered_map<std::uint64_t, int> distance{{encode(start), 0}};
     std::deque<std::uint64_t> queue{encode(start)};
     while (!queue.empty()) {
@@ -113,7 +113,7 @@ int BreadthFirstDistance(const Cells& start) {
         while (((code >> (4 * blank)) & 15) != 0) {
             ++blank;
         }
-        for (int from = 0; from < BoardRules::kCells; ++from) {
+        for (int from = 0; from < Board::kCells; ++from) {
             if (BoardRules::AreAdjacent(from, blank)) {
                 const std::uint64_t tile = (code >> (4 * from)) & 15;
                 const std::uint64_t next = code - (tile << (4 * from)) + (tile << (4 * blank));
@@ -128,7 +128,7 @@ int BreadthFirstDistance(const Cells& start) {
 
 TEST(SolverOptimalityTest, MatchesBreadthFirstSearchOnShortWalks) {
     for (std::uint32_t seed = 100; seed < 120; ++seed) {
-        const Cells start = RandomWalk(seed, 20);
+        const Board start = RandomWalk(seed, 20);
         const SolveResult result = Solver::Solve(start);
         ASSERT_EQ(result.status, SolveStatus::kSolved) << "seed " << seed;
         EXPECT_EQ(static_cast<int>(result.moves.size()), BreadthFirstDistance(start))
@@ -139,22 +139,21 @@ TEST(SolverOptimalityTest, MatchesBreadthFirstSearchOnShortWalks) {
 
 struct RejectCase {
     const char* name;
-    int blankIndex;
     SolveStatus status;
     const char* cells;
 };
 
 // Shows the board in test listings and failures, on one line.
 void PrintTo(const RejectCase& param, std::ostream* out) {
-    *out << OneLine(FromText(param.cells));
+    *out << OneLine(BoardFrom(param.cells));
 }
 
 class SolverRejectTest : public ::testing::TestWithParam<RejectCase> {};
 
 TEST_P(SolverRejectTest, ReturnsWithoutSearching) {
     const RejectCase& param = GetParam();
-    const Cells cells = FromText(param.cells);
-    const SolveResult result = Solver::Solve(cells, param.blankIndex);
+    const Board cells = BoardFrom(param.cells);
+    const SolveResult result = Solver::Solve(cells);
     EXPECT_EQ(result.status, param.status);
     EXPECT_TRUE(result.moves.empty());
     EXPECT_EQ(result.nodesExpanded, 0u);
@@ -162,38 +161,42 @@ TEST_P(SolverRejectTest, ReturnsWithoutSearching) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadBoards, SolverRejectTest,
-    ::testing::Values(RejectCase{"LastTwoSwapped", 15, SolveStatus::kUnsolvable, R"(
+    ::testing::Values(RejectCase{"LastTwoSwapped", SolveStatus::kUnsolvable, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13 15 14  _
 )"},
                       // Two slides of the blank up from the goal, then tiles 1 and 3 swapped.
-                      RejectCase{"SwapAfterSlides", 7, SolveStatus::kUnsolvable, R"(
+                      RejectCase{"SwapAfterSlides", SolveStatus::kUnsolvable, R"(
  3  2  1  4
  5  6  7  _
  9 10 11  8
 13 14 15 12
 )"},
-                      RejectCase{"DuplicateTile", 15, SolveStatus::kInvalid, R"(
+                      RejectCase{"DuplicateTile", SolveStatus::kInvalid, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13 14 14  _
 )"},
-                      RejectCase{"NoBlank", 15, SolveStatus::kInvalid, R"(
+                      RejectCase{"NoBlank", SolveStatus::kInvalid, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13 14 15 15
 )"},
-                      RejectCase{"BlankIndexElsewhere", 14, SolveStatus::kInvalid, kGoal},
-                      RejectCase{"BlankIndexOffBoard", 16, SolveStatus::kInvalid, kGoal}),
+                      RejectCase{"OutOfRange", SolveStatus::kInvalid, R"(
+ 1  2  3  4
+ 5  6  7  8
+ 9 10 11 12
+13 14 16  _
+)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SolverDeterminismTest, ConcurrentCallersGetTheSameSolution) {
     // Korf's instance 2: 55 moves, with many optimal solutions to choose from.
-    const Cells start = FromText(R"(
+    const Board start = BoardFrom(R"(
 10  5  1  _
 15  9 13 14
  2  8  4  7
@@ -203,7 +206,7 @@ TEST(SolverDeterminismTest, ConcurrentCallersGetTheSameSolution) {
     auto second = std::async(std::launch::async, [&start] { return Solver::Solve(start); });
     const SolveResult a = first.get();
     const SolveResult b = second.get();
-    const SolveResult c = Solver::Solve(start, 3);
+    const SolveResult c = Solver::Solve(start);
     ASSERT_EQ(a.status, SolveStatus::kSolved);
     EXPECT_EQ(a.moves.size(), 55u);
     EXPECT_EQ(a.moves, b.moves);

@@ -13,7 +13,7 @@ namespace corvella::testing {
 //   1  2  3  4
 //   5  6  7  8
 //   9 10 11 12
-//  13 14 15  _     (the hidden blank holds a stale 12)
+//  13 14 15  _
 struct GameFixture {
     FakeClock clock;
     SequenceRandom random;

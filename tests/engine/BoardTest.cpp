@@ -1,0 +1,143 @@
+#include "Board.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include "BoardText.h"
+
+namespace corvella {
+namespace {
+
+using testing::BoardFrom;
+using testing::kSolvedRows;
+
+// The board every slide below starts from: the blank in the middle, at cell 5.
+constexpr const char* kMiddle = R"(
+ 1  2  3  4
+ 5  _  7  8
+ 9 10 11 12
+13 14 15  6
+)";
+
+struct SlideCase {
+    const char* name;
+    int target;
+    bool slid;
+    const char* after;
+};
+
+void PrintTo(const SlideCase& param, std::ostream* out) {
+    *out << param.name;
+}
+
+class BoardSlideTest : public ::testing::TestWithParam<SlideCase> {};
+
+TEST_P(BoardSlideTest, MovesEveryTileBetweenTheBlankAndTheTarget) {
+    Board board = BoardFrom(kMiddle);
+    EXPECT_EQ(board.SlideTiles(GetParam().target), GetParam().slid);
+    EXPECT_EQ(board, BoardFrom(GetParam().after));
+    EXPECT_EQ(board.BlankIndex(), GetParam().slid ? GetParam().target : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, BoardSlideTest,
+                         ::testing::Values(SlideCase{"OneToTheLeft", 4, true, R"(
+ 1  2  3  4
+ _  5  7  8
+ 9 10 11 12
+13 14 15  6
+)"},
+                                           SlideCase{"TwoToTheRight", 7, true, R"(
+ 1  2  3  4
+ 5  7  8  _
+ 9 10 11 12
+13 14 15  6
+)"},
+                                           SlideCase{"OneFromAbove", 1, true, R"(
+ 1  _  3  4
+ 5  2  7  8
+ 9 10 11 12
+13 14 15  6
+)"},
+                                           SlideCase{"TwoFromBelow", 13, true, R"(
+ 1  2  3  4
+ 5 10  7  8
+ 9 14 11 12
+13  _ 15  6
+)"},
+                                           SlideCase{"TheBlankItself", 5, false, kMiddle},
+                                           SlideCase{"OutOfLine", 10, false, kMiddle},
+                                           SlideCase{"BeforeTheBoard", -1, false, kMiddle},
+                                           SlideCase{"PastTheBoard", 16, false, kMiddle}),
+                         [](const ::testing::TestParamInfo<SlideCase>& slide) {
+                             return slide.param.name;
+                         });
+
+TEST(BoardTest, StartsSolvedAndKnowsItsBlank) {
+    const Board solved;
+    EXPECT_EQ(solved, BoardFrom(kSolvedRows));
+    EXPECT_TRUE(solved.IsSolved());
+    EXPECT_EQ(solved.BlankIndex(), 15);
+    EXPECT_FALSE(BoardFrom(kMiddle).IsSolved());
+    EXPECT_EQ(BoardFrom(kMiddle).BlankIndex(), 5);
+}
+
+TEST(BoardTest, ABoardWithoutABlankTakesNoSlide) {
+    Board full = BoardFrom("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 15");
+    EXPECT_EQ(full.BlankIndex(), -1);
+    EXPECT_FALSE(full.SlideTiles(14));
+    EXPECT_FALSE(full.SlideTiles(11));
+}
+
+struct NeighbourCase {
+    int cell;
+    Direction direction;
+    int neighbour;
+};
+
+class BoardNeighbourTest : public ::testing::TestWithParam<NeighbourCase> {};
+
+TEST_P(BoardNeighbourTest, StopsAtTheEdge) {
+    EXPECT_EQ(Board::Neighbour(GetParam().cell, GetParam().direction), GetParam().neighbour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, BoardNeighbourTest,
+    ::testing::Values(NeighbourCase{5, Direction::Left, 4}, NeighbourCase{5, Direction::Right, 6},
+                      NeighbourCase{5, Direction::Up, 1}, NeighbourCase{5, Direction::Down, 9},
+                      // Never wrapping into the row before or after.
+                      NeighbourCase{4, Direction::Left, -1}, NeighbourCase{3, Direction::Right, -1},
+                      NeighbourCase{2, Direction::Up, -1}, NeighbourCase{13, Direction::Down, -1},
+                      NeighbourCase{-1, Direction::Right, -1},
+                      NeighbourCase{16, Direction::Left, -1}));
+
+struct BetweenCase {
+    int from;
+    int to;
+    std::optional<Direction> direction;
+};
+
+class BoardDirectionTest : public ::testing::TestWithParam<BetweenCase> {};
+
+TEST_P(BoardDirectionTest, NamesTheWayAlongARowOrColumn) {
+    EXPECT_EQ(Board::DirectionBetween(GetParam().from, GetParam().to), GetParam().direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, BoardDirectionTest,
+    ::testing::Values(BetweenCase{13, 12, Direction::Left}, BetweenCase{12, 15, Direction::Right},
+                      BetweenCase{7, 3, Direction::Up}, BetweenCase{3, 15, Direction::Down},
+                      BetweenCase{3, 4, std::nullopt},  // next in row order, but a row apart
+                      BetweenCase{5, 10, std::nullopt}, BetweenCase{5, 5, std::nullopt},
+                      BetweenCase{-1, 3, std::nullopt}, BetweenCase{12, 16, std::nullopt}));
+
+TEST(DirectionTest, OppositeGoesBack) {
+    EXPECT_EQ(Opposite(Direction::Left), Direction::Right);
+    EXPECT_EQ(Opposite(Direction::Right), Direction::Left);
+    EXPECT_EQ(Opposite(Direction::Up), Direction::Down);
+    EXPECT_EQ(Opposite(Direction::Down), Direction::Up);
+}
+
+}  // namespace
+}  // namespace corvella
