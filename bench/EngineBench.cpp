@@ -9,12 +9,6 @@ namespace {
 
 using corvella::Game;
 
-class NoHost final : public corvella::GameHost {
-  public:
-    void ShowWonMessage() override {}
-    void GameFinished() override {}
-};
-
 void BM_ShuffleBoard(benchmark::State& state) {
     corvella::ClockSeededRandom random;
     for (auto _ : state) {
@@ -27,8 +21,7 @@ BENCHMARK(BM_ShuffleBoard)->Unit(benchmark::kMicrosecond);
 void BM_TryMoveAndIsSolved(benchmark::State& state) {
     corvella::SteadyClock clock;
     corvella::ClockSeededRandom random;
-    NoHost host;
-    Game game(clock, random, host);
+    Game game(clock, random);
     game.NewGame();
     const int blank = game.BlankIndex();
     const int neighbour = blank - 1;

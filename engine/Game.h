@@ -1,107 +1,107 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 
-#include "Cell.h"
+#include "Board.h"
 #include "Clock.h"
-#include "GameHost.h"
+#include "Direction.h"
 #include "RandomSource.h"
 
 namespace corvella {
 
-// Arrow-key codes as the key catcher delivers them.
-enum KeyCode : int { kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40 };
+// Where a game stands. Solved lasts from the winning move until the window has told the player
+// and calls FreezeWonGame: the clock still runs, but nothing moves any more.
+enum class Phase { NotStarted, Running, Paused, Solved, Won };
 
-// One game of the 4 x 4 puzzle from start to finish, as the player sees it: the sixteen cells,
-// the moves and time texts, and the enabled flags and captions of the commands. The texts are the
-// state: counts are read back from them. The main window shows this state verbatim.
+// What came of a move request: refused by the rules, made, or made and solving the board.
+enum class MoveResult { Refused, Moved, Solved };
+
+// One game of the 4 x 4 puzzle from start to finish: the board, the blank before the last move,
+// the move count, the whole seconds the clock last showed, the phase and the hint. Every flag a
+// window shows is derived from these; the texts are made from them on the window's side.
 class Game {
   public:
-    static constexpr int kCells = 16;
+    static constexpr int kCells = Board::kCells;
 
-    Game(const Clock& clock, RandomSource& random, GameHost& host);
+    Game(const Clock& clock, RandomSource& random);
 
-    // Starts a fresh shuffled game, running and unpaused, from any state. LastBlank is kept: the
-    // move count of 0 is what keeps undo from acting until the game's first move.
+    // Starts a fresh shuffled game, running, from any phase. LastBlank is kept: the move count of
+    // 0 is what keeps undo from acting until the game's first move.
     void NewGame();
-    // The 500 ms clock tick: rewrites the time text while the clock runs.
+    // The 500 ms clock tick: while the clock runs, the whole seconds since the start, less the
+    // paused intervals, become the seconds on show.
     void Tick();
-    // Pauses (hides every tile, stops the clock and the keys) or resumes; the paused interval does
-    // not count. Does nothing while the pause command is disabled.
+    // Pauses a running game (the tiles hide, the clock and the keys stop) or resumes a paused
+    // one; the paused interval does not count. Nothing in any other phase.
     void TogglePause();
 
-    // A press on the tile button at `index`; acts only on a visible, enabled cell.
-    void PressTile(int index);
-    // A key arriving at the key catcher; acts only while key input is enabled. Codes 37 to 40 are
-    // the arrows, every other code is ignored.
-    void KeyDown(int keyCode);
-    // Slides the tiles from the blank up to `index` if it shares a row or column with the blank,
-    // counting one move; runs the end of the game when that solves the board.
-    void TryMove(int index);
-    // Takes back the last move, once. Does nothing while the undo command is disabled, while
-    // paused, right after a new game, or twice in a row.
+    // The one way a tile moves: a press on the tile at `index`. While the game runs, slides the
+    // tiles from the blank up to `index` when it shares a row or a column with the blank and
+    // counts one move; a move that solves the board ends play (Solved). Refused in every other
+    // phase, for the blank itself, for a cell out of line and for an index off the board.
+    MoveResult TryMove(int index);
+    // An arrow key: the tile next to the blank on the far side from `toward` moves that way
+    // (Left moves the blank's right-hand neighbour left). Refused at the board's edge, and
+    // wherever TryMove refuses.
+    MoveResult TryMove(Direction toward);
+    // Takes back the last move, once, while the game runs. Nothing right after a new game, twice
+    // in a row, while paused or once the board is solved. Never ends the game.
     void UndoLastMove();
-    // True when every cell's caption reads its index + 1, the blank's cell included.
+    // The end of a solved game once the player has been told: the board freezes and the clock
+    // stops (Won), until the next new game. Nothing in any other phase.
+    void FreezeWonGame();
+    // True when the board holds 1 to 15 in row order with the blank in the bottom-right cell.
     bool IsSolved() const;
-    // Records that the player was shown a hint in this game; such a game takes no place in the
-    // high scores. Only while a hint may be asked for.
-    void MarkHintUsed();
+
     // Asks for a hint on the board as it stands, while a hint may be asked for. The request
     // stands until its hint is shown, it is withdrawn, or the board or the pause changes.
     void AskHint();
     // Withdraws a standing request: its answer will not be shown. A shown hint stays.
     void WithdrawHint();
     // Answers the standing request: the tile at `cell` slides next on a shortest solution, and
-    // perfect play needs `movesToGo` moves. Marks the game as hinted. Without a standing request
-    // it does nothing. The hint shows until the next move, undo, pause or new game.
+    // perfect play needs `movesToGo` moves. Marks the game as hinted, so it takes no place in the
+    // high scores. Without a standing request it does nothing. The hint shows until the next
+    // move, undo, pause or new game.
     void ShowHint(int cell, int movesToGo);
 
-    const std::array<Cell, kCells>& Cells() const { return cells_; }
-    int BlankIndex() const { return blankIndex_; }
+    // The values.
+    const Board& Tiles() const { return board_; }
+    int BlankIndex() const { return board_.BlankIndex(); }
     int LastBlank() const { return lastBlank_; }
-    const std::string& MovesText() const { return movesText_; }
-    const std::string& TimeText() const { return timeText_; }
-    bool Paused() const { return paused_; }
-    bool ClockRunning() const { return clockRunning_; }
-    bool KeyInputEnabled() const { return keyInput_; }
-    bool PauseEnabled() const { return pauseEnabled_; }
-    const std::string& PauseCaption() const { return pauseCaption_; }
-    bool UndoEnabled() const { return undoEnabled_; }
-    // A hint may be asked for while the game runs: not before the first game, not while paused,
-    // not after a win.
-    bool HintEnabled() const { return clockRunning_; }
+    std::int64_t Moves() const { return moves_; }
+    // Whole seconds as the clock's last tick wrote them; 0 until the first tick of a game.
+    std::int64_t Seconds() const { return seconds_; }
+    Phase CurrentPhase() const { return phase_; }
     bool HintUsed() const { return hintUsed_; }
     bool HintAsked() const { return hintAsked_; }
     // The cell of the hint on show, or -1 while none shows; and its moves to go.
     int HintCell() const { return hintCell_; }
     int HintMovesToGo() const { return hintMovesToGo_; }
 
+    // The flags, derived from the phase and the blank alone.
+    bool CellVisible(int cell) const;
+    bool CellEnabled(int cell) const;
+    bool KeyInputEnabled() const;
+    bool PauseEnabled() const;
+    bool UndoEnabled() const;
+    bool ClockRunning() const;
+    // A hint may be asked for only while the game runs.
+    bool HintEnabled() const;
+
   private:
-    void SlideTiles(int target, int step);
-    void GameWon();
-    std::int64_t MoveCount() const;
     // A move, an undo, a pause or a new game: a hint asked for or shown spoke of the board before.
     void DropHint();
 
     const Clock& clock_;
     RandomSource& random_;
-    GameHost& host_;
 
-    std::array<Cell, kCells> cells_;
-    std::uint8_t blankIndex_ = 0;
-    std::uint8_t lastBlank_ = 0;
-    std::string movesText_ = "Moves";
-    std::string timeText_ = "Time";
+    Board board_;
+    int lastBlank_ = 0;
+    std::int64_t moves_ = 0;
+    std::int64_t seconds_ = 0;
+    Phase phase_ = Phase::NotStarted;
     Clock::TimePoint startTime_{};
     Clock::TimePoint pauseStart_{};
-    bool paused_ = false;
-    bool clockRunning_ = false;
-    bool keyInput_ = true;
-    bool pauseEnabled_ = true;
-    std::string pauseCaption_ = "&Pause";
-    bool undoEnabled_ = true;
     bool hintUsed_ = false;
     bool hintAsked_ = false;
     int hintCell_ = -1;

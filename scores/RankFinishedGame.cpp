@@ -12,9 +12,9 @@ std::string PlaceWord(std::uint8_t place) {
 }
 
 // `table` with the game inserted and `name` written into every place the game took there.
-ScoreTable WithGame(const ScoreTable& table, std::string_view movesText, std::string_view timeText,
+ScoreTable WithGame(const ScoreTable& table, std::int64_t moves, std::int64_t seconds,
                     const std::string& name) {
-    ScoreTable placed = InsertResult(table, movesText, timeText);
+    ScoreTable placed = InsertResult(table, moves, seconds);
     if (const PlaceHit timeHit = TimeHit(table, placed); timeHit.Found) {
         placed.Entry(timeHit.Place + 3).Name = name;
     }
@@ -44,25 +44,25 @@ std::string NameMessage(const std::string& HSFor, const std::string& HSPos) {
     return "You got the " + HSPos + " place for " + HSFor + "! And your name is...";
 }
 
-void RankFinishedGame(const ScoreFile& file, std::string_view movesText, std::string_view timeText,
-                      bool mayRank, const RankingCalls& calls) {
+void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t seconds, bool mayRank,
+                      const RankingCalls& calls) {
     if (!mayRank) {
         calls.reportNotRanked();
         calls.showScores(file.LoadScores());
         return;
     }
     const ScoreTable old = file.LoadScores();
-    ScoreTable table = InsertResult(old, movesText, timeText);
+    ScoreTable table = InsertResult(old, moves, seconds);
     const std::optional<NamePrompt> prompt = PromptFor(MovesHit(old, table), TimeHit(old, table));
     if (prompt) {
         const std::string name = calls.askName(prompt->HSFor, prompt->HSPos);
-        table = WithGame(old, movesText, timeText, name);
+        table = WithGame(old, moves, seconds, name);
         // Another copy of the game may have saved or cleared while the player typed: the game
         // goes into the table as the file holds it now, so their entries stay unless it beats
         // them. If it no longer takes a place there, the file is left alone.
         const std::optional<std::string> error =
             file.UpdateScores([&](const ScoreTable& current) -> std::optional<ScoreTable> {
-                table = WithGame(current, movesText, timeText, name);
+                table = WithGame(current, moves, seconds, name);
                 return table == current ? std::nullopt : std::optional<ScoreTable>(table);
             });
         if (error) {

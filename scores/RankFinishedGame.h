@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "ScoreFile.h"
 #include "ScoreTable.h"
@@ -39,13 +39,14 @@ struct RankingCalls {
     std::function<void()> reportNotRanked;
 };
 
-// The end of a won game: loads the table, inserts the game read back from the moves and time
-// texts, and when it took a place asks once for a name (worded from the table as loaded). Then,
+// The end of a won game: loads the table, inserts the game (its moves and whole seconds, the
+// numbers the main window's two texts show), and when it took a place asks once for a name
+// (worded from the table as loaded). Then,
 // under the score file's lock, inserts the game into the table as the file holds it at that
 // moment, names the places it takes there and saves (reporting a failed save). Always ends by
 // showing the table in memory. With `mayRank` false the game takes no place: the player is told
 // so, then the table is loaded and shown.
-void RankFinishedGame(const ScoreFile& file, std::string_view movesText, std::string_view timeText,
-                      bool mayRank, const RankingCalls& calls);
+void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t seconds, bool mayRank,
+                      const RankingCalls& calls);
 
 }  // namespace corvella

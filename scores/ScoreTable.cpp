@@ -4,8 +4,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "GameTexts.h"
-
 namespace corvella {
 
 namespace {
@@ -71,13 +69,13 @@ std::int16_t ClampToInt16(std::int64_t value) {
         value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-ScoreTable InsertResult(ScoreTable table, std::string_view movesText, std::string_view timeText) {
-    const std::int16_t moves = ClampToInt16(MoveCountOf(movesText));
-    const std::int16_t seconds = ClampToInt16(SecondsOf(timeText));
-    InsertIntoHalf(table, 1, moves, seconds,
-                   [moves](const HSEntry& entry) { return moves < entry.Moves; });
-    InsertIntoHalf(table, 4, moves, seconds,
-                   [seconds](const HSEntry& entry) { return seconds < entry.Time; });
+ScoreTable InsertResult(ScoreTable table, std::int64_t moves, std::int64_t seconds) {
+    const std::int16_t heldMoves = ClampToInt16(moves);
+    const std::int16_t heldSeconds = ClampToInt16(seconds);
+    InsertIntoHalf(table, 1, heldMoves, heldSeconds,
+                   [heldMoves](const HSEntry& entry) { return heldMoves < entry.Moves; });
+    InsertIntoHalf(table, 4, heldMoves, heldSeconds,
+                   [heldSeconds](const HSEntry& entry) { return heldSeconds < entry.Time; });
     return table;
 }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace corvella {
 
@@ -44,12 +43,12 @@ class ScoreTable {
 // wrapping, so an outsize game can never outrank a real one.
 std::int16_t ClampToInt16(std::int64_t value);
 
-// `table` with a finished game put in its places. The game is read back from the main window's
-// texts: the moves from the moves text, the seconds from the time text (every minute digit),
-// each held to the signed 16-bit range. In each half the game goes above the first entry it
-// beats strictly, pushing the entries below it down one place; at that place only Moves and Time
-// are written, so the Name there is still the pushed-down entry's until the player names it.
-ScoreTable InsertResult(ScoreTable table, std::string_view movesText, std::string_view timeText);
+// `table` with a finished game put in its places: its moves and whole seconds as the main
+// window's two texts show them, each held to the signed 16-bit range. In each half the game goes
+// above the first entry it beats strictly, pushing the entries below it down one place; at that
+// place only Moves and Time are written, so the Name there is still the pushed-down entry's until
+// the player names it.
+ScoreTable InsertResult(ScoreTable table, std::int64_t moves, std::int64_t seconds);
 
 // The place a finished game took in one half of the table, if any.
 struct PlaceHit {

@@ -12,7 +12,7 @@ HintRunner::~HintRunner() {
     worker_.request_stop();
 }
 
-bool HintRunner::Start(const std::array<Cell, Game::kCells>& cells, int blankIndex) {
+bool HintRunner::Start(const Board& board) {
     if (busy_) {
         return false;
     }
@@ -23,8 +23,8 @@ bool HintRunner::Start(const std::array<Cell, Game::kCells>& cells, int blankInd
     }
     busy_ = true;
     const std::uint64_t generation = ++generation_;
-    worker_ = std::jthread([this, generation, cells, blankIndex](std::stop_token stop) {
-        const std::optional<Hint> hint = search_(cells, blankIndex, stop);
+    worker_ = std::jthread([this, generation, board](std::stop_token stop) {
+        const std::optional<Hint> hint = search_(board, stop);
         // Back on the runner's own thread; dropped by Qt if the runner is gone by then.
         QMetaObject::invokeMethod(
             this,

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <array>
 #include <cstdint>
 #include <thread>
 
-#include "Cell.h"
-#include "Game.h"
+#include "Board.h"
 #include "HintFinder.h"
 
 namespace corvella {
@@ -23,7 +21,7 @@ class HintRunner final : public QObject {
     ~HintRunner() override;
 
     // Starts a search on a copy of the board; does nothing and returns false while one runs.
-    bool Start(const std::array<Cell, Game::kCells>& cells, int blankIndex);
+    bool Start(const Board& board);
     // Stops the running search, if any; its outcome is never delivered.
     void Cancel();
     // True from Start until the outcome is delivered or the search is cancelled.

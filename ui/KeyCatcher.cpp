@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "Game.h"
-
 namespace corvella {
 
 KeyCatcher::KeyCatcher(QWidget* parent) : QWidget(parent) {
@@ -16,16 +14,16 @@ KeyCatcher::KeyCatcher(QWidget* parent) : QWidget(parent) {
 void KeyCatcher::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Left:
-            emit keyDown(kKeyLeft);
+            emit arrowPressed(Direction::Left);
             break;
         case Qt::Key_Up:
-            emit keyDown(kKeyUp);
+            emit arrowPressed(Direction::Up);
             break;
         case Qt::Key_Right:
-            emit keyDown(kKeyRight);
+            emit arrowPressed(Direction::Right);
             break;
         case Qt::Key_Down:
-            emit keyDown(kKeyDown);
+            emit arrowPressed(Direction::Down);
             break;
         case Qt::Key_Escape:
             emit escapePressed();

@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include "Direction.h"
+
 namespace corvella {
 
-// The window's invisible keyboard target: turns arrow keys into the game's key codes (37 to 40)
-// and Esc into escapePressed(), and swallows typed characters, so nothing is ever typed anywhere.
-// The window's shortcuts (F1, F2, F3, F4, Ctrl+Z, Ctrl+Q) and the menus' Alt keys pass on to the
-// window. Disabled, it takes no keys.
+// The window's invisible keyboard target: turns the arrow keys into the direction the tile next
+// to the blank should move and Esc into escapePressed(), and swallows typed characters, so
+// nothing is ever typed anywhere. The window's shortcuts (F1, F2, F3, F4, Ctrl+Z, Ctrl+Q) and the
+// menus' Alt keys pass on to the window. Disabled, it takes no keys.
 class KeyCatcher final : public QWidget {
     Q_OBJECT
 
@@ -15,8 +17,8 @@ class KeyCatcher final : public QWidget {
     explicit KeyCatcher(QWidget* parent = nullptr);
 
   signals:
-    // An arrow key arrived, as its key code: Left 37, Up 38, Right 39, Down 40.
-    void keyDown(int keyCode);
+    // An arrow key arrived: Left asks the tile right of the blank to move left, and so on.
+    void arrowPressed(corvella::Direction toward);
     // Esc arrived: the player gives up waiting for a hint.
     void escapePressed();
 

@@ -8,16 +8,13 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include <optional>
-
 #include "AppIcon.h"
-#include "Board.h"
 #include "CentreOnScreen.h"
 #include "ClockSeededRandom.h"
 #include "DialogFont.h"
 #include "GameFont.h"
+#include "GameTexts.h"
 #include "HelpDialogs.h"
-#include "HintFinder.h"
 #include "HintPlacement.h"
 #include "KeyCatcher.h"
 #include "PlainLabel.h"
@@ -67,6 +64,13 @@ QLabel* MakePausedLine(QWidget* frame, QRect place, const QString& text, const Q
     return label;
 }
 
+QAction* AddItem(QMenu* menu, const QString& text, const char* name, QKeySequence shortcut = {}) {
+    QAction* item = menu->addAction(text);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
 }  // namespace
 
 MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
@@ -74,7 +78,7 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
     : QMainWindow(parent),
       clock_(std::move(clock)),
       random_(OrDefault(std::move(random))),
-      game_(*clock_, *random_, *this),
+      game_(*clock_, *random_),
       scoreFile_(std::move(scoreFilePath)),
       hintRunner_(std::move(hintSearch)) {
     setWindowTitle(QStringLiteral("Corvella"));
@@ -83,20 +87,7 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
-
-    timer_.setInterval(500);
-    connect(&timer_, &QTimer::timeout, this, &MainFrm::OnClockTick);
-    // The focus goes to the key catcher from a timer, not at once: a window takes the keyboard
-    // focus only once it is visible, and a new game may start before the window is shown.
-    timer1_.setInterval(1);
-    timer1_.setSingleShot(true);
-    connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
-    hintSlowTimer_.setInterval(kHintSlowMs);
-    hintSlowTimer_.setSingleShot(true);
-    connect(&hintSlowTimer_, &QTimer::timeout, this, &MainFrm::OnHintSlow);
-    connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
-    connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
-
+    BuildTimers();
     // The laid-out area is the client area below the menu bar; the window fits around it.
     setFixedSize(sizeHint());
     CentreOnScreen(this);
@@ -109,14 +100,21 @@ void MainFrm::BuildControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(TwipSize(3390, 3975));
     setCentralWidget(client);
-
-    lblMoves_ = MakePlainLabel(client, TwipRect(240, 240, 1335, 255), QStringLiteral("Moves"),
+    const Phase phase = game_.CurrentPhase();
+    lblMoves_ = MakePlainLabel(client, TwipRect(240, 240, 1335, 255),
+                               GameTexts::MovesText(phase, game_.Moves()),
                                QStringLiteral("lblMoves"), Qt::AlignCenter);
-    lblTime_ = MakePlainLabel(client, TwipRect(1800, 240, 1335, 255), QStringLiteral("Time"),
+    lblTime_ = MakePlainLabel(client, TwipRect(1800, 240, 1335, 255),
+                              GameTexts::TimeText(phase, game_.Seconds()),
                               QStringLiteral("lblTime"), Qt::AlignCenter);
     lblMoves_->setFrameShape(QFrame::Box);
     lblTime_->setFrameShape(QFrame::Box);
+    BuildBoard(client);
+    BuildKeyCatcher(client);
+    BuildPausedText();
+}
 
+void MainFrm::BuildBoard(QWidget* client) {
     frame1_ = new QFrame(client);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setAccessibleName(tr("Tiles"));
@@ -139,20 +137,35 @@ void MainFrm::BuildControls() {
         connect(block, &TileButton::tilePressed, this, &MainFrm::OnTilePressed);
         block_[static_cast<std::size_t>(i)] = block;
     }
+}
 
+void MainFrm::BuildKeyCatcher(QWidget* client) {
     // Below the visible client area, so it is never seen. It holds the keyboard focus, and Qt
     // gives the focus only to a widget that is shown and enabled, so it cannot simply be hidden;
     // placed outside the area it stays shown without ever being drawn.
     text1_ = new KeyCatcher(client);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(TwipRect(1440, 4920, 255, 195));
-    connect(text1_, &KeyCatcher::keyDown, this, &MainFrm::OnKeyDown);
+    connect(text1_, &KeyCatcher::arrowPressed, this, &MainFrm::OnArrow);
     connect(text1_, &KeyCatcher::escapePressed, this, &MainFrm::OnStopHintSearch);
+}
 
-    BuildPausedText();
+void MainFrm::BuildPausedText() {
+    // Where the tiles were, so a paused window never looks broken.
+    const QRect board = frame1_->rect();
+    lblPaused_ = MakePausedLine(frame1_, QRect(0, board.height() / 2 - 40, board.width(), 40),
+                                tr("Paused"), QStringLiteral("lblPaused"), GameFont(18, true));
+    lblPausedHelp_ =
+        MakePausedLine(frame1_, QRect(0, board.height() / 2 + 4, board.width(), 28),
+                       tr("Press F3 to resume"), QStringLiteral("lblPausedHelp"), GameFont(11));
+}
 
-    // The hint's words, light on dark in a box of their own so they read on tiles and frame
-    // alike, in either palette; placed beside the hinted tile whenever a hint shows.
+QLabel* MainFrm::HintLabel() {
+    if (lblHint_ != nullptr) {
+        return lblHint_;
+    }
+    // Light on dark in a box of its own, so the words read on tiles and frame alike, in either
+    // palette; placed beside the hinted tile whenever a hint shows.
     lblHint_ = new QLabel(frame1_);
     lblHint_->setObjectName(QStringLiteral("lblHint"));
     lblHint_->setTextFormat(Qt::PlainText);
@@ -167,86 +180,139 @@ void MainFrm::BuildControls() {
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
     dark.setColor(QPalette::WindowText, Qt::white);
     lblHint_->setPalette(dark);
-    lblHint_->hide();
-}
-
-void MainFrm::BuildPausedText() {
-    // Where the tiles were, so a paused window never looks broken.
-    const QRect board = frame1_->rect();
-    lblPaused_ = MakePausedLine(frame1_, QRect(0, board.height() / 2 - 40, board.width(), 40),
-                                tr("Paused"), QStringLiteral("lblPaused"), GameFont(18, true));
-    lblPausedHelp_ =
-        MakePausedLine(frame1_, QRect(0, board.height() / 2 + 4, board.width(), 28),
-                       tr("Press F3 to resume"), QStringLiteral("lblPausedHelp"), GameFont(11));
+    return lblHint_;
 }
 
 void MainFrm::BuildMenus() {
+    BuildFileMenu();
+    BuildGameMenu();
+    BuildHelpMenu();
+}
+
+void MainFrm::BuildFileMenu() {
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileViewHS_ = mnuFile->addAction(tr("&View Highscores"));
-    mnuFileViewHS_->setObjectName(QStringLiteral("mnuFileViewHS"));
+    mnuFileViewHS_ = AddItem(mnuFile, tr("&View Highscores"), "mnuFileViewHS");
     connect(mnuFileViewHS_, &QAction::triggered, this, &MainFrm::OnViewHighscores);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSpace"));
-    mnuFileExit_ = mnuFile->addAction(tr("E&xit"));
-    mnuFileExit_->setObjectName(QStringLiteral("mnuFileExit"));
-    mnuFileExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuFileExit_ = AddItem(mnuFile, tr("E&xit"), "mnuFileExit", Qt::CTRL | Qt::Key_Q);
     connect(mnuFileExit_, &QAction::triggered, this, &QWidget::close);
+}
 
+void MainFrm::BuildGameMenu() {
     QMenu* mnuGame = menuBar()->addMenu(tr("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    mnuGameNew_ = mnuGame->addAction(tr("&New Game"));
-    mnuGameNew_->setObjectName(QStringLiteral("mnuGameNew"));
-    mnuGameNew_->setShortcut(Qt::Key_F2);
+    mnuGameNew_ = AddItem(mnuGame, tr("&New Game"), "mnuGameNew", Qt::Key_F2);
     connect(mnuGameNew_, &QAction::triggered, this, &MainFrm::OnNewGame);
-    mnuGamePause_ = mnuGame->addAction(tr("&Pause"));
-    mnuGamePause_->setObjectName(QStringLiteral("mnuGamePause"));
-    mnuGamePause_->setShortcut(Qt::Key_F3);
+    mnuGamePause_ =
+        AddItem(mnuGame, GameTexts::PauseCaption(game_.CurrentPhase()), "mnuGamePause", Qt::Key_F3);
     connect(mnuGamePause_, &QAction::triggered, this, &MainFrm::OnTogglePause);
     mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuGameSpaceII"));
-    mnuGameUndo_ = mnuGame->addAction(tr("&Undo Last Move"));
-    mnuGameUndo_->setObjectName(QStringLiteral("mnuGameUndo"));
-    mnuGameUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuGameUndo_ = AddItem(mnuGame, tr("&Undo Last Move"), "mnuGameUndo", Qt::CTRL | Qt::Key_Z);
     connect(mnuGameUndo_, &QAction::triggered, this, &MainFrm::OnUndo);
-    mnuGameHint_ = mnuGame->addAction(tr("&Hint"));
-    mnuGameHint_->setObjectName(QStringLiteral("mnuGameHint"));
-    mnuGameHint_->setShortcut(Qt::Key_F4);
+    mnuGameHint_ = AddItem(mnuGame, tr("&Hint"), "mnuGameHint", Qt::Key_F4);
     const QString hintTip = tr("Best next move; a hinted game is not ranked");
     mnuGameHint_->setStatusTip(hintTip);
     mnuGameHint_->setToolTip(hintTip);
     mnuGame->setToolTipsVisible(true);
     connect(mnuGameHint_, &QAction::triggered, this, &MainFrm::OnHint);
+}
 
+void MainFrm::BuildHelpMenu() {
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpKeys_ = mnuHelp->addAction(tr("&Keyboard Shortcuts"));
-    mnuHelpKeys_->setObjectName(QStringLiteral("mnuHelpKeys"));
-    mnuHelpKeys_->setShortcut(Qt::Key_F1);
+    mnuHelpKeys_ = AddItem(mnuHelp, tr("&Keyboard Shortcuts"), "mnuHelpKeys", Qt::Key_F1);
     connect(mnuHelpKeys_, &QAction::triggered, this, [this] { ShowKeyboardShortcuts(this); });
-    mnuHelpAbout_ = mnuHelp->addAction(tr("&About Corvella"));
-    mnuHelpAbout_->setObjectName(QStringLiteral("mnuHelpAbout"));
+    mnuHelpAbout_ = AddItem(mnuHelp, tr("&About Corvella"), "mnuHelpAbout");
     connect(mnuHelpAbout_, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 
+void MainFrm::BuildTimers() {
+    timer_.setInterval(500);
+    connect(&timer_, &QTimer::timeout, this, &MainFrm::OnClockTick);
+    // The focus goes to the key catcher from a timer, not at once: a window takes the keyboard
+    // focus only once it is visible, and a new game may start before the window is shown.
+    timer1_.setInterval(1);
+    timer1_.setSingleShot(true);
+    connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
+    hintSlowTimer_.setInterval(kHintSlowMs);
+    hintSlowTimer_.setSingleShot(true);
+    connect(&hintSlowTimer_, &QTimer::timeout, this, &MainFrm::OnHintSlow);
+    connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
+    connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
+}
+
 void MainFrm::Refresh() {
-    lblMoves_->setText(QString::fromStdString(game_.MovesText()));
-    lblTime_->setText(QString::fromStdString(game_.TimeText()));
+    const Phase phase = game_.CurrentPhase();
+    lblMoves_->setText(GameTexts::MovesText(phase, game_.Moves()));
+    lblTime_->setText(GameTexts::TimeText(phase, game_.Seconds()));
+    RefreshTiles();
+    RefreshCommands();
+    RefreshHint();
+    RefreshClock();
+}
+
+void MainFrm::RefreshTiles() {
     for (int i = 0; i < Game::kCells; ++i) {
-        const Cell& cell = game_.Cells()[static_cast<std::size_t>(i)];
         TileButton* block = block_[static_cast<std::size_t>(i)];
+        const bool visible = game_.CellVisible(i);
         // Hidden cells (the blank, or every cell while paused) carry no text, so a screen reader
-        // finds nothing there: not the blank's stale caption, not a paused board.
-        block->setText(cell.visible ? QString::fromStdString(cell.caption) : QString());
-        block->setEnabled(cell.enabled);
-        block->setVisible(cell.visible);
+        // finds nothing there: not the blank, not a paused board.
+        block->setText(visible ? GameTexts::TileCaption(game_.Tiles().At(i)) : QString());
+        block->setEnabled(game_.CellEnabled(i));
+        block->setVisible(visible);
     }
+}
+
+void MainFrm::RefreshCommands() {
+    const Phase phase = game_.CurrentPhase();
     text1_->setEnabled(game_.KeyInputEnabled());
-    mnuGamePause_->setText(QString::fromStdString(game_.PauseCaption()));
+    mnuGamePause_->setText(GameTexts::PauseCaption(phase));
     mnuGamePause_->setEnabled(game_.PauseEnabled());
     mnuGameUndo_->setEnabled(game_.UndoEnabled());
     mnuGameHint_->setEnabled(game_.HintEnabled());
-    lblPaused_->setVisible(game_.Paused());
-    lblPausedHelp_->setVisible(game_.Paused());
-    RefreshHint();
+    lblPaused_->setVisible(phase == Phase::Paused);
+    lblPausedHelp_->setVisible(phase == Phase::Paused);
+}
+
+void MainFrm::RefreshHint() {
+    const int hinted = game_.HintCell();
+    const std::optional<Direction> toward = Board::DirectionBetween(hinted, game_.BlankIndex());
+    const QString tip =
+        toward ? QString::fromStdString(HintText(game_.HintMovesToGo())) : QString();
+    for (int i = 0; i < Game::kCells; ++i) {
+        TileButton* block = block_[static_cast<std::size_t>(i)];
+        const bool marked = toward && i == hinted;
+        block->SetHintMark(marked ? ArrowFor(*toward) : Qt::NoArrow);
+        // Hovered, and for a screen reader as the tile's description.
+        block->setToolTip(marked ? tip : QString());
+    }
+    PlaceHintLabel(hinted, toward);
+}
+
+void MainFrm::PlaceHintLabel(int hinted, std::optional<Direction> toward) {
+    if (!toward) {
+        if (lblHint_ != nullptr) {
+            lblHint_->hide();
+        }
+        return;
+    }
+    QLabel* label = HintLabel();
+    const int frameAndMargin = 2 * (label->frameWidth() + label->margin());
+    const int natural = QFontMetrics(label->font())
+                            .boundingRect(QRect(0, 0, 1000, 1000), 0, label->text())
+                            .width() +
+                        frameAndMargin + 1;
+    const QRect place =
+        PlaceHintText(frame1_->rect(), block_[static_cast<std::size_t>(hinted)]->geometry(),
+                      block_[static_cast<std::size_t>(game_.BlankIndex())]->geometry(), *toward,
+                      natural, [label](int width) { return label->heightForWidth(width); });
+    label->setGeometry(place);
+    label->setVisible(!place.isEmpty());
+    label->raise();
+}
+
+void MainFrm::RefreshClock() {
     if (!game_.ClockRunning()) {
         timer_.stop();
     } else if (!timer_.isActive()) {
@@ -254,46 +320,21 @@ void MainFrm::Refresh() {
     }
 }
 
-void MainFrm::RefreshHint() {
-    const int hinted = game_.HintCell();
-    const int blank = game_.BlankIndex();
-    const std::optional<Direction> toward = Board::DirectionBetween(hinted, blank);
-    const QString hint =
-        toward ? QString::fromStdString(HintText(game_.HintMovesToGo())) : QString();
-    for (int i = 0; i < Game::kCells; ++i) {
-        TileButton* block = block_[static_cast<std::size_t>(i)];
-        const bool marked = toward && i == hinted;
-        block->SetHintMark(marked ? ArrowFor(*toward) : Qt::NoArrow);
-        // Hovered, and for a screen reader as the tile's description.
-        block->setToolTip(marked ? hint : QString());
-    }
-    if (!toward) {
-        lblHint_->hide();
-        return;
-    }
-    const int frameAndMargin = 2 * (lblHint_->frameWidth() + lblHint_->margin());
-    const int natural = QFontMetrics(lblHint_->font())
-                            .boundingRect(QRect(0, 0, 1000, 1000), 0, lblHint_->text())
-                            .width() +
-                        frameAndMargin + 1;
-    const QRect place =
-        PlaceHintText(frame1_->rect(), block_[static_cast<std::size_t>(hinted)]->geometry(),
-                      block_[static_cast<std::size_t>(blank)]->geometry(), *toward, natural,
-                      [this](int width) { return lblHint_->heightForWidth(width); });
-    lblHint_->setGeometry(place);
-    lblHint_->setVisible(!place.isEmpty());
-    lblHint_->raise();
-}
-
 void MainFrm::FocusKeyCatcher() {
     text1_->setFocus(Qt::OtherFocusReason);
 }
 
-template <typename Action>
-void MainFrm::ApplyAndRefresh(Action action) {
-    action();
+void MainFrm::AfterChange() {
     StopStaleHintSearch();
     Refresh();
+}
+
+void MainFrm::AfterMove(MoveResult result) {
+    AfterChange();
+    // The winning move is on the board before anything else is handled.
+    if (result == MoveResult::Solved) {
+        GameWon();
+    }
 }
 
 void MainFrm::StopStaleHintSearch() {
@@ -307,20 +348,22 @@ void MainFrm::StopStaleHintSearch() {
 
 void MainFrm::OnTilePressed(int index) {
     FocusKeyCatcher();
-    ApplyAndRefresh([&] { game_.PressTile(index); });
+    AfterMove(game_.TryMove(index));
 }
 
-void MainFrm::OnKeyDown(int keyCode) {
-    ApplyAndRefresh([&] { game_.KeyDown(keyCode); });
+void MainFrm::OnArrow(Direction toward) {
+    AfterMove(game_.TryMove(toward));
 }
 
 void MainFrm::OnNewGame() {
-    ApplyAndRefresh([&] { game_.NewGame(); });
+    game_.NewGame();
+    AfterChange();
     timer1_.start();
 }
 
 void MainFrm::OnTogglePause() {
-    ApplyAndRefresh([&] { game_.TogglePause(); });
+    game_.TogglePause();
+    AfterChange();
     // Back from a pause the arrow keys work at once.
     if (game_.KeyInputEnabled()) {
         FocusKeyCatcher();
@@ -328,7 +371,8 @@ void MainFrm::OnTogglePause() {
 }
 
 void MainFrm::OnUndo() {
-    ApplyAndRefresh([&] { game_.UndoLastMove(); });
+    game_.UndoLastMove();
+    AfterChange();
 }
 
 void MainFrm::OnHint() {
@@ -337,7 +381,7 @@ void MainFrm::OnHint() {
         return;
     }
     game_.AskHint();
-    hintRunner_.Start(game_.Cells(), game_.BlankIndex());
+    hintRunner_.Start(game_.Tiles());
     hintSlowTimer_.start();
 }
 
@@ -358,7 +402,7 @@ void MainFrm::OnHintFound(int cell, int movesToGo) {
         // Said once a game, the first time it matters, where the player is already looking.
         text += QLatin1Char('\n') + tr("This game will not enter the high scores.");
     }
-    lblHint_->setText(text);
+    HintLabel()->setText(text);
     Refresh();
 }
 
@@ -375,12 +419,22 @@ void MainFrm::OnStopHintSearch() {
 
 void MainFrm::OnClockTick() {
     game_.Tick();
-    lblTime_->setText(QString::fromStdString(game_.TimeText()));
+    lblTime_->setText(GameTexts::TimeText(game_.CurrentPhase(), game_.Seconds()));
+}
+
+void MainFrm::GameWon() {
+    // 1. The clock ticks on behind the message, so the time recorded includes it.
+    ShowWonMessage();
+    // 2. The board freezes and the clock stops.
+    game_.FreezeWonGame();
+    Refresh();
+    // 3. A game won with the help of a hint takes no place: the tables record unaided play. The
+    // ranking records the moves and seconds the two labels show.
+    RankFinishedGame(scoreFile_, game_.Moves(), game_.Seconds(), !game_.HintUsed(),
+                     ScoreDialogCalls(this, scoreFile_, [this] { return CurrentScores(); }));
 }
 
 void MainFrm::ShowWonMessage() {
-    StopStaleHintSearch();
-    Refresh();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Game Over"), QStringLiteral("You won!"),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
@@ -397,14 +451,9 @@ void MainFrm::OnViewHighscores() {
 }
 
 frmHS::YourScores MainFrm::CurrentScores() const {
-    return {QString::fromStdString(game_.MovesText()), QString::fromStdString(game_.TimeText())};
-}
-
-void MainFrm::GameFinished() {
-    Refresh();
-    // A game won with the help of a hint takes no place: the tables record unaided play.
-    RankFinishedGame(scoreFile_, game_.MovesText(), game_.TimeText(), !game_.HintUsed(),
-                     ScoreDialogCalls(this, scoreFile_, [this] { return CurrentScores(); }));
+    const Phase phase = game_.CurrentPhase();
+    return {GameTexts::MovesText(phase, game_.Moves()),
+            GameTexts::TimeText(phase, game_.Seconds())};
 }
 
 }  // namespace corvella

@@ -4,10 +4,11 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "Clock.h"
+#include "Direction.h"
 #include "Game.h"
-#include "GameHost.h"
 #include "HintFinder.h"
 #include "HintRunner.h"
 #include "RandomSource.h"
@@ -17,6 +18,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 
 namespace corvella {
 
@@ -25,9 +27,9 @@ class TileButton;
 
 // The game's window: the moves and time labels, the sixteen tile buttons on the green frame, the
 // hidden key catcher, the clock and focus timers, and the File, Game and Help menus. It turns
-// every event into a call on the Game and then shows the Game's state; it holds no rule of its
-// own.
-class MainFrm final : public QMainWindow, private GameHost {
+// every event into a call on the Game, shows the Game's values through GameTexts and its flags as
+// they are, and runs the end of a won game; it holds no rule of its own.
+class MainFrm final : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -43,16 +45,29 @@ class MainFrm final : public QMainWindow, private GameHost {
 
   private:
     void BuildControls();
+    void BuildBoard(QWidget* client);
+    void BuildKeyCatcher(QWidget* client);
     void BuildPausedText();
     void BuildMenus();
-    // Shows the Game's state in every widget, action and timer, the hint included.
+    void BuildFileMenu();
+    void BuildGameMenu();
+    void BuildHelpMenu();
+    void BuildTimers();
+    // The hint's words on the board, made the first time a hint shows.
+    QLabel* HintLabel();
+
+    // Shows the Game's values and flags in every widget, action and timer, the hint included.
     void Refresh();
+    void RefreshTiles();
+    void RefreshCommands();
     // Marks the hinted tile and places the hint's words beside it, or takes both away.
     void RefreshHint();
+    void PlaceHintLabel(int hinted, std::optional<Direction> toward);
+    void RefreshClock();
     void FocusKeyCatcher();
 
     void OnTilePressed(int index);
-    void OnKeyDown(int keyCode);
+    void OnArrow(Direction toward);
     void OnNewGame();
     void OnTogglePause();
     void OnUndo();
@@ -63,18 +78,19 @@ class MainFrm final : public QMainWindow, private GameHost {
     void OnHintSearchEnded();
     void OnStopHintSearch();
     void OnHintSlow();
-    // Runs `action` on the game, stops a hint search that the action made stale (the game drops
+    // After any change to the game: stops a hint search the change made stale (the game drops
     // the request when the board or the pause changes), and refreshes every widget.
-    template <typename Action>
-    void ApplyAndRefresh(Action action);
+    void AfterChange();
+    // The same after a move request; a move that solved the board ends the game at once.
+    void AfterMove(MoveResult result);
     // Stops the search if the game no longer waits for its answer, and the busy cursor with it.
     void StopStaleHintSearch();
+    // The end of a won game, in order: "You won!" while the clock still runs behind it; then the
+    // board freezes and the clock stops; then the ranking, the name prompt and the high scores.
+    void GameWon();
+    void ShowWonMessage();
     // The running game's texts for the high-score window's "Your Scores:" line.
     frmHS::YourScores CurrentScores() const;
-
-    // GameHost
-    void ShowWonMessage() override;
-    void GameFinished() override;
 
     // The game and what it is given: the clock and chance it reads, the file it ranks into.
     std::unique_ptr<Clock> clock_;
@@ -83,7 +99,7 @@ class MainFrm final : public QMainWindow, private GameHost {
     ScoreFile scoreFile_;
 
     // Controls, named as on the form: the two labels, the green frame with the tile buttons, and
-    // the key catcher. On the frame as well: the paused board's two lines, and the hint's text.
+    // the key catcher. On the frame as well: the paused board's two lines, and the hint's words.
     QLabel* lblMoves_ = nullptr;
     QLabel* lblTime_ = nullptr;
     QFrame* frame1_ = nullptr;

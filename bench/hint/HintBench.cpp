@@ -14,29 +14,18 @@
 #include "HintFinder.h"
 #include "ResidentMemory.h"
 
-namespace {
-
-class NoHost final : public corvella::GameHost {
-  public:
-    void ShowWonMessage() override {}
-    void GameFinished() override {}
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     const int boards = argc > 1 ? std::max(1, std::stoi(argv[1])) : 200;
     corvella::SteadyClock clock;
     corvella::ClockSeededRandom random;
-    NoHost host;
-    corvella::Game game(clock, random, host);
+    corvella::Game game(clock, random);
 
     std::vector<double> ms;
     long moves = 0;
     for (int i = 0; i < boards; ++i) {
         game.NewGame();
         const auto start = std::chrono::steady_clock::now();
-        const auto hint = corvella::FindHint(game.Cells(), game.BlankIndex());
+        const auto hint = corvella::FindHint(game.Tiles());
         const auto end = std::chrono::steady_clock::now();
         if (!hint) {
             std::fprintf(stderr, "hint_bench: no hint for board %d\n", i);

@@ -10,7 +10,6 @@ namespace corvella {
 namespace {
 
 using testing::GameFixture;
-using testing::Grid;
 
 // A running game one move in, with a hint asked for and shown:
 //   1  2  3  4
@@ -20,7 +19,7 @@ using testing::Grid;
 struct HintedGame : GameFixture {
     HintedGame() {
         game.NewGame();
-        game.PressTile(12);
+        game.TryMove(12);
         game.AskHint();
         game.ShowHint(13, 3);
     }
@@ -43,13 +42,13 @@ TEST_P(GameHintStepTest, AHintShowsUntilTheBoardOrThePauseChanges) {
     HintedGame f;
     ASSERT_EQ(f.game.HintCell(), 13);
     ASSERT_EQ(f.game.HintMovesToGo(), 3);
-    const std::string before = Grid(f.game);
+    const Board before = f.game.Tiles();
     GetParam().act(f.game);
     if (GetParam().dropsTheHint) {
         EXPECT_EQ(f.game.HintCell(), -1);
         EXPECT_EQ(f.game.HintMovesToGo(), 0);
     } else {
-        EXPECT_EQ(Grid(f.game), before);
+        EXPECT_EQ(f.game.Tiles(), before);
         EXPECT_EQ(f.game.HintCell(), 13);
         EXPECT_EQ(f.game.HintMovesToGo(), 3);
     }
@@ -59,13 +58,14 @@ TEST_P(GameHintStepTest, AHintShowsUntilTheBoardOrThePauseChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, GameHintStepTest,
-    ::testing::Values(Step{"PressThatMoves", [](Game& g) { g.PressTile(13); }, true},
-                      Step{"KeyThatMoves", [](Game& g) { g.KeyDown(kKeyLeft); }, true},
+    ::testing::Values(Step{"PressThatMoves", [](Game& g) { g.TryMove(13); }, true},
+                      Step{"KeyThatMoves", [](Game& g) { g.TryMove(Direction::Left); }, true},
                       Step{"Undo", [](Game& g) { g.UndoLastMove(); }, true},
                       Step{"Pause", [](Game& g) { g.TogglePause(); }, true},
                       Step{"NewGame", [](Game& g) { g.NewGame(); }, true},
-                      Step{"PressOutOfLine", [](Game& g) { g.PressTile(5); }, false},
-                      Step{"KeyThatMovesNothing", [](Game& g) { g.KeyDown(kKeyRight); }, false},
+                      Step{"PressOutOfLine", [](Game& g) { g.TryMove(5); }, false},
+                      Step{"KeyThatMovesNothing", [](Game& g) { g.TryMove(Direction::Right); },
+                           false},
                       Step{"ClockTick", [](Game& g) { g.Tick(); }, false},
                       Step{"AskingAgain", [](Game& g) { g.AskHint(); }, false}),
     [](const ::testing::TestParamInfo<Step>& step) { return step.param.name; });
@@ -73,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameHintTest, AnAnswerShowsOnlyForTheBoardItWasAskedFor) {
     GameFixture f;
     f.game.NewGame();
-    f.game.PressTile(12);
+    f.game.TryMove(12);
     f.game.ShowHint(13, 3);  // never asked
     EXPECT_EQ(f.game.HintCell(), -1);
     EXPECT_FALSE(f.game.HintUsed());
 
     f.game.AskHint();
     EXPECT_TRUE(f.game.HintAsked());
-    f.game.PressTile(13);  // the board changes before the answer
+    f.game.TryMove(13);  // the board changes before the answer
     EXPECT_FALSE(f.game.HintAsked());
     f.game.ShowHint(13, 3);
     EXPECT_EQ(f.game.HintCell(), -1);
@@ -108,10 +108,33 @@ TEST(GameHintTest, NoHintIsAskedForWhilePausedOrAfterAWin) {
     f.game.AskHint();
     EXPECT_FALSE(f.game.HintAsked());
     f.game.TogglePause();
-    f.game.PressTile(14);
-    f.game.PressTile(15);  // the win
+    f.game.TryMove(14);
+    f.game.TryMove(15);  // the win, not yet frozen
     f.game.AskHint();
     EXPECT_FALSE(f.game.HintAsked());
+    f.game.FreezeWonGame();
+    f.game.AskHint();
+    EXPECT_FALSE(f.game.HintAsked());
+}
+
+// A hinted game stays marked to its end, and the next game starts unmarked.
+TEST(GameHintTest, AShownHintMarksTheGameUntilTheNextOne) {
+    GameFixture f;
+    f.game.NewGame();
+    f.game.TogglePause();
+    f.game.AskHint();
+    f.game.ShowHint(13, 3);  // no request could be made while paused
+    EXPECT_FALSE(f.game.HintUsed());
+    f.game.TogglePause();
+    f.game.TryMove(14);
+    f.game.AskHint();
+    f.game.ShowHint(15, 1);
+    EXPECT_TRUE(f.game.HintUsed());
+    f.game.TryMove(15);  // the win
+    f.game.FreezeWonGame();
+    EXPECT_TRUE(f.game.HintUsed());
+    f.game.NewGame();
+    EXPECT_FALSE(f.game.HintUsed());
 }
 
 }  // namespace

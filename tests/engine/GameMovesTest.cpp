@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,175 +10,172 @@
 namespace corvella {
 namespace {
 
+using testing::BoardFrom;
 using testing::GameFixture;
-using testing::Grid;
+using testing::kSolvedRows;
 
-constexpr const char* kStart = R"(
- 1  2  3  4
- 5  6  7  8
- 9 10 11 12
-13 14 15  _
-)";
-
-// One input: a press on a tile ("p12"), an arrow key ("k37") or an undo ("u").
+// One input: a press on a tile ("p12"), an arrow key by its name ("kLeft") or an undo ("u").
 void Apply(Game& game, const std::string& input) {
     if (input == "u") {
         game.UndoLastMove();
     } else if (input[0] == 'p') {
-        game.PressTile(std::stoi(input.substr(1)));
+        game.TryMove(std::stoi(input.substr(1)));
+    } else if (input == "kLeft") {
+        game.TryMove(Direction::Left);
+    } else if (input == "kUp") {
+        game.TryMove(Direction::Up);
+    } else if (input == "kRight") {
+        game.TryMove(Direction::Right);
     } else {
-        game.KeyDown(std::stoi(input.substr(1)));
+        ASSERT_EQ(input, "kDown");
+        game.TryMove(Direction::Down);
     }
 }
 
 struct MoveCase {
     const char* name;
     std::vector<std::string> inputs;
-    const char* moves;
+    std::int64_t moves;
     int blank;
-    const char* grid;
+    const char* board;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const MoveCase& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class GameMovesTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(GameMovesTest, SlidesCountsAndUndoes) {
     GameFixture f;
     f.game.NewGame();
-    ASSERT_EQ(Grid(f.game), kStart);
+    ASSERT_EQ(f.game.Tiles(), BoardFrom(kSolvedRows));
     for (const std::string& input : GetParam().inputs) {
         Apply(f.game, input);
     }
-    EXPECT_EQ(Grid(f.game), GetParam().grid);
-    EXPECT_EQ(f.game.MovesText(), GetParam().moves);
+    EXPECT_EQ(f.game.Tiles(), BoardFrom(GetParam().board));
+    EXPECT_EQ(f.game.Moves(), GetParam().moves);
     EXPECT_EQ(f.game.BlankIndex(), GetParam().blank);
-    EXPECT_TRUE(f.host.calls.empty());
+    EXPECT_EQ(f.game.CurrentPhase(), Phase::Running);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, GameMovesTest,
     ::testing::Values(
-        MoveCase{"ThreeTilesInARowCountOnce", {"p12"}, "Moves: 1", 12, R"(
+        MoveCase{"ThreeTilesInARowCountOnce", {"p12"}, 1, 12, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
  _ 13 14 15
 )"},
-        MoveCase{"ThreeTilesInAColumn", {"p3"}, "Moves: 1", 3, R"(
+        MoveCase{"ThreeTilesInAColumn", {"p3"}, 1, 3, R"(
  1  2  3  _
  5  6  7  4
  9 10 11  8
 13 14 15 12
 )"},
-        MoveCase{"OutOfLineDoesNothing", {"p5", "p10", "p0"}, "Moves: 0", 15, kStart},
-        MoveCase{"SlideEndingAtCellZero", {"p12", "p0"}, "Moves: 2", 0, R"(
+        MoveCase{"OutOfLineDoesNothing", {"p5", "p10", "p0"}, 0, 15, kSolvedRows},
+        MoveCase{"SlideEndingAtCellZero", {"p12", "p0"}, 2, 0, R"(
  _  2  3  4
  1  6  7  8
  5 10 11 12
  9 13 14 15
 )"},
-        MoveCase{"RightArrowMovesTheLeftNeighbour", {"k39"}, "Moves: 1", 14, R"(
+        MoveCase{"RightArrowMovesTheLeftNeighbour", {"kRight"}, 1, 14, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13 14  _ 15
 )"},
-        MoveCase{"DownArrowMovesTheTileAbove", {"k40"}, "Moves: 1", 11, R"(
+        MoveCase{"DownArrowMovesTheTileAbove", {"kDown"}, 1, 11, R"(
  1  2  3  4
  5  6  7  8
  9 10 11  _
 13 14 15 12
 )"},
-        MoveCase{"LeftAndUpAtTheBottomRightDoNothing", {"k37", "k38"}, "Moves: 0", 15, kStart},
-        MoveCase{"LeftArrowMovesTheRightNeighbour", {"p12", "k37"}, "Moves: 2", 13, R"(
+        MoveCase{"LeftAndUpAtTheBottomRightDoNothing", {"kLeft", "kUp"}, 0, 15, kSolvedRows},
+        MoveCase{"LeftArrowMovesTheRightNeighbour", {"p12", "kLeft"}, 2, 13, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13  _ 14 15
 )"},
-        MoveCase{"UpArrowMovesTheTileBelow", {"p3", "k38"}, "Moves: 2", 7, R"(
+        MoveCase{"UpArrowMovesTheTileBelow", {"p3", "kUp"}, 2, 7, R"(
  1  2  3  4
  5  6  7  _
  9 10 11  8
 13 14 15 12
 )"},
-        // An arrow whose target would wrap into the next or previous row does nothing.
-        MoveCase{"RightArrowAtTheLeftEdgeDoesNothing", {"p12", "k39"}, "Moves: 1", 12, R"(
+        // An arrow whose tile would have to come from the next or previous row does nothing.
+        MoveCase{"RightArrowAtTheLeftEdgeDoesNothing", {"p12", "kRight"}, 1, 12, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
  _ 13 14 15
 )"},
-        MoveCase{"LeftAndDownInTheTopRightCornerDoNothing", {"p3", "k37", "k40"}, "Moves: 1", 3, R"(
+        MoveCase{"LeftAndDownInTheTopRightCornerDoNothing", {"p3", "kLeft", "kDown"}, 1, 3, R"(
  1  2  3  _
  5  6  7  4
  9 10 11  8
 13 14 15 12
 )"},
-        MoveCase{"OtherKeysDoNothing", {"k36", "k41", "k65", "k13"}, "Moves: 0", 15, kStart},
-        MoveCase{"UndoAfterNewGameDoesNothing", {"u"}, "Moves: 0", 15, kStart},
-        MoveCase{"UndoPutsAThreeTileSlideBack", {"p12", "u"}, "Moves: 0", 15, kStart},
-        MoveCase{"SecondUndoInARowDoesNothing", {"p12", "p0", "u", "u"}, "Moves: 1", 12, R"(
+        MoveCase{"UndoAfterNewGameDoesNothing", {"u"}, 0, 15, kSolvedRows},
+        MoveCase{"UndoPutsAThreeTileSlideBack", {"p12", "u"}, 0, 15, kSolvedRows},
+        MoveCase{"SecondUndoInARowDoesNothing", {"p12", "p0", "u", "u"}, 1, 12, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
  _ 13 14 15
 )"},
-        MoveCase{
-            "UndoWorksAgainAfterTheNextMove", {"p3", "u", "p12", "u"}, "Moves: 0", 15, kStart}),
+        MoveCase{"UndoWorksAgainAfterTheNextMove", {"p3", "u", "p12", "u"}, 0, 15, kSolvedRows}),
     [](const ::testing::TestParamInfo<MoveCase>& param) { return param.param.name; });
 
-TEST(GameMovesTest, HiddenTileTakesNoPress) {
+TEST(GameMovesTest, TheBlankAndCellsOffTheBoardTakeNoMove) {
     GameFixture f;
     f.game.NewGame();
-    f.game.PressTile(15);  // the blank itself
-    f.game.PressTile(-1);
-    f.game.PressTile(16);
-    EXPECT_EQ(f.game.MovesText(), "Moves: 0");
-}
-
-TEST(GameMovesTest, TryMoveRejectsIndicesOutsideTheGrid) {
-    GameFixture f;
-    f.game.NewGame();
-    for (int index : {-4, -1, 16, 19, 32767}) {
-        f.game.TryMove(index);
+    for (int index : {15, -4, -1, 16, 19, 32767}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(f.game.TryMove(index), MoveResult::Refused);
     }
-    EXPECT_EQ(Grid(f.game), kStart);
-    EXPECT_EQ(f.game.MovesText(), "Moves: 0");
+    EXPECT_EQ(f.game.Tiles(), BoardFrom(kSolvedRows));
+    EXPECT_EQ(f.game.Moves(), 0);
+    EXPECT_EQ(f.game.LastBlank(), 0);
 }
 
-TEST(GameMovesTest, BlankCellReadsSixteenAfterASlide) {
+TEST(GameMovesTest, AMoveRemembersTheBlankItLeft) {
     GameFixture f;
     f.game.NewGame();
-    EXPECT_EQ(f.game.Cells()[15].caption, "16");
-    f.game.PressTile(12);
-    EXPECT_EQ(f.game.Cells()[12].caption, "16");
-    EXPECT_EQ(f.game.Cells()[15].caption, "15");
+    EXPECT_EQ(f.game.TryMove(12), MoveResult::Moved);
     EXPECT_EQ(f.game.LastBlank(), 15);
+    EXPECT_EQ(f.game.BlankIndex(), 12);
+    EXPECT_EQ(f.game.Tiles().At(12), 0);
+    EXPECT_EQ(f.game.Tiles().At(15), 15);
 }
 
 TEST(GameMovesTest, LastBlankSurvivesANewGameButUndoWaitsForAMove) {
     GameFixture f;
     f.game.NewGame();
-    f.game.PressTile(3);
-    f.game.PressTile(0);
+    f.game.TryMove(3);
+    f.game.TryMove(0);
     f.game.NewGame();
     EXPECT_EQ(f.game.LastBlank(), 3);
     f.game.UndoLastMove();
-    EXPECT_EQ(Grid(f.game), kStart);
-    EXPECT_EQ(f.game.MovesText(), "Moves: 0");
+    EXPECT_EQ(f.game.Tiles(), BoardFrom(kSolvedRows));
+    EXPECT_EQ(f.game.Moves(), 0);
 }
 
-TEST(GameMovesTest, MovesTextKeepsCountingPastSixteenBits) {
+TEST(GameMovesTest, MovesKeepCountingPastSixteenBits) {
     GameFixture f;
     f.game.NewGame();
-    f.game.PressTile(3);
+    f.game.TryMove(3);
     for (int i = 0; i < 16400; ++i) {
-        f.game.PressTile(7);
-        f.game.PressTile(3);
+        f.game.TryMove(7);
+        f.game.TryMove(3);
     }
-    EXPECT_EQ(f.game.MovesText(), "Moves: 32801");
+    EXPECT_EQ(f.game.Moves(), 32801);
     f.game.UndoLastMove();
-    EXPECT_EQ(f.game.MovesText(), "Moves: 32800");
+    EXPECT_EQ(f.game.Moves(), 32800);
 }
 
 }  // namespace

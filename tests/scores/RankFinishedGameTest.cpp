@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,8 +54,8 @@ struct FakeWindows {
 
 class RankFinishedGameTest : public ::testing::Test {
   protected:
-    void Rank(const char* movesText, const char* timeText, bool mayRank = true) {
-        RankFinishedGame(file, movesText, timeText, mayRank, windows.Calls(path));
+    void Rank(std::int64_t moves, std::int64_t seconds, bool mayRank = true) {
+        RankFinishedGame(file, moves, seconds, mayRank, windows.Calls(path));
     }
 
     testing::TempFolder folder;
@@ -64,7 +65,7 @@ class RankFinishedGameTest : public ::testing::Test {
 };
 
 TEST_F(RankFinishedGameTest, FirstInBothHalvesAsksOnceSavesThenShows) {
-    Rank("Moves: 100", "Time: 1:40");
+    Rank(100, 100);
     ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"moves AND time", "1rst and 1rst"}}));
     EXPECT_EQ(NameMessage(windows.prompts[0].HSFor, windows.prompts[0].HSPos),
               "You got the 1rst and 1rst place for moves AND time! And your name is...");
@@ -85,7 +86,7 @@ TEST_F(RankFinishedGameTest, ATieTakesNoPlaceButTheWindowStillOpens) {
         testing::CrLfLines({" 40", "100", "A", " 60", "110", "B", " 80", "120", "C", " 90", "30",
                             "D", " 95", "40", "E", " 99", "50", "F"});
     WriteFileBytes(path, bytes);
-    Rank("Moves: 80", "Time: 0:50");
+    Rank(80, 50);
     EXPECT_EQ(windows.calls, std::vector<std::string>{"show"});
     EXPECT_EQ(windows.shown, std::vector<ScoreTable>{file.LoadScores()});
     EXPECT_EQ(ReadFileBytes(path), bytes);
@@ -100,7 +101,7 @@ TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
                                        {99, 50, "F"}});
     ASSERT_EQ(file.SaveScores(ladder), std::nullopt);
     windows.answer = "  Zed  ";
-    Rank("Moves: 50", "Time: 9:00");
+    Rank(50, 540);
     ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"moves", "2nd"}}));
     ScoreTable expected = ladder;
     expected.Entry(2) = {50, 540, "  Zed  "};  // shown as returned by the dialog
@@ -112,7 +113,7 @@ TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
 
 TEST_F(RankFinishedGameTest, AClosedNameDialogSavesAnEmptyName) {
     windows.answer = "";
-    Rank("Moves: 300", "Time: 0:09");
+    Rank(300, 9);
     ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"time", "1rst"}}));
     EXPECT_EQ(file.LoadScores(),
               TableOf({kDefault, kDefault, kDefault, {300, 9, ""}, kDefault, kDefault}));
@@ -121,14 +122,14 @@ TEST_F(RankFinishedGameTest, AClosedNameDialogSavesAnEmptyName) {
 }
 
 TEST_F(RankFinishedGameTest, MovesBeyond32767AreHeldAt32767) {
-    Rank("Moves: 40000", "Time: 2:00");
+    Rank(40000, 120);
     ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"time", "1rst"}}));
     EXPECT_EQ(file.LoadScores().Entry(4), (HSEntry{32767, 120, "Vessimo"}));
     EXPECT_EQ(file.LoadScores().Entry(1), kDefault);
 }
 
 TEST_F(RankFinishedGameTest, AGameThatMayNotRankSaysSoThenOnlyShowsTheTable) {
-    Rank("Moves: 10", "Time: 0:05", false);
+    Rank(10, 5, false);
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"not ranked", "show"}));
     EXPECT_EQ(windows.shown, std::vector<ScoreTable>{ScoreTable::Default()});
     EXPECT_FALSE(FileExists(path));
@@ -158,7 +159,7 @@ TEST_P(RankMeanwhileTest, TheGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime) {
         GetParam().meanwhile(file);
         return std::string("Ann");
     };
-    RankFinishedGame(file, "Moves: 50", "Time: 9:00", true, calls);
+    RankFinishedGame(file, 50, 540, true, calls);
     EXPECT_EQ(file.LoadScores(), GetParam().expected);
     EXPECT_EQ(windows.shown, std::vector<ScoreTable>{GetParam().expected});
 }
@@ -170,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const ScoreFile& file) {
                           FakeWindows other;
                           other.answer = "Bo";
-                          RankFinishedGame(file, "Moves: 45", "Time: 0:20", true,
-                                           other.Calls(file.Path()));
+                          RankFinishedGame(file, 45, 20, true, other.Calls(file.Path()));
                       },
                       // Bo's game stays, and this one (50 moves) comes third behind it.
                       TableOf({{40, 100, "A"},
@@ -180,20 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
                                {45, 20, "Bo"},
                                {90, 30, "D"},
                                {95, 40, "E"}})},
-        MeanwhileCase{
-            "SavesAGameThisOneNoLongerBeats",
-            [](const ScoreFile& file) {
-                FakeWindows other;
-                other.answer = "Cy";
-                RankFinishedGame(file, "Moves: 41", "Time: 0:20", true, other.Calls(file.Path()));
-                RankFinishedGame(file, "Moves: 42", "Time: 0:20", true, other.Calls(file.Path()));
-            },
-            TableOf({{40, 100, "A"},
-                     {41, 20, "Cy"},
-                     {42, 20, "Cy"},
-                     {41, 20, "Cy"},
-                     {42, 20, "Cy"},
-                     {90, 30, "D"}})},
+        MeanwhileCase{"SavesAGameThisOneNoLongerBeats",
+                      [](const ScoreFile& file) {
+                          FakeWindows other;
+                          other.answer = "Cy";
+                          RankFinishedGame(file, 41, 20, true, other.Calls(file.Path()));
+                          RankFinishedGame(file, 42, 20, true, other.Calls(file.Path()));
+                      },
+                      TableOf({{40, 100, "A"},
+                               {41, 20, "Cy"},
+                               {42, 20, "Cy"},
+                               {41, 20, "Cy"},
+                               {42, 20, "Cy"},
+                               {90, 30, "D"}})},
         MeanwhileCase{
             "ClearsTheTable",
             [](const ScoreFile& file) { ASSERT_EQ(file.ResetScores(), std::nullopt); },
@@ -203,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown) {
     WriteFileBytes(folder.Path("game"), "not a folder");
     const std::string badPath = folder.Path("game") + "/Corvella.ini";
-    RankFinishedGame(ScoreFile(badPath), "Moves: 100", "Time: 1:40", true, windows.Calls(badPath));
+    RankFinishedGame(ScoreFile(badPath), 100, 100, true, windows.Calls(badPath));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"ask", "error", "show"}));
     ASSERT_EQ(windows.errors.size(), 1u);
     EXPECT_NE(windows.errors[0].find(badPath), std::string::npos) << windows.errors[0];

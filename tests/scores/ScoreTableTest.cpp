@@ -23,8 +23,8 @@ ScoreTable Ladder() {
 struct InsertCase {
     const char* name;
     ScoreTable table;
-    const char* movesText;
-    const char* timeText;
+    std::int64_t moves;
+    std::int64_t seconds;
     ScoreTable expected;
 };
 
@@ -32,7 +32,7 @@ class InsertResultTest : public ::testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertResultTest, PutsTheGameAboveTheFirstEntryItBeatsStrictly) {
     const InsertCase& c = GetParam();
-    EXPECT_EQ(InsertResult(c.table, c.movesText, c.timeText), c.expected);
+    EXPECT_EQ(InsertResult(c.table, c.moves, c.seconds), c.expected);
 }
 
 const HSEntry kDefault{250, 600, "Not me"};
@@ -41,35 +41,36 @@ INSTANTIATE_TEST_SUITE_P(
     Games, InsertResultTest,
     ::testing::Values(
         // Names at the insertion point are those of the entries pushed down.
-        InsertCase{"FirstInBothHalves", ScoreTable::Default(), "Moves: 100", "Time: 1:40",
+        InsertCase{"FirstInBothHalves", ScoreTable::Default(), 100, 100,
                    TableOf({{100, 100, "Not me"},
                             kDefault,
                             kDefault,
                             {100, 100, "Not me"},
                             kDefault,
                             kDefault})},
-        InsertCase{"TieTakesNoPlace", Ladder(), "Moves: 80", "Time: 0:50", Ladder()},
-        InsertCase{"SecondMovesPlaceShiftsTheThird", Ladder(), "Moves: 50", "Time: 9:00",
+        InsertCase{"TieTakesNoPlace", Ladder(), 80, 50, Ladder()},
+        InsertCase{"SecondMovesPlaceShiftsTheThird", Ladder(), 50, 540,
                    TableOf({{40, 100, "A"},
                             {50, 540, "B"},
                             {60, 110, "B"},
                             {90, 30, "D"},
                             {95, 40, "E"},
                             {99, 50, "F"}})},
-        InsertCase{"ThirdTimePlaceDropsTheOldThird", Ladder(), "Moves: 500", "Time: 0:45",
+        InsertCase{"ThirdTimePlaceDropsTheOldThird", Ladder(), 500, 45,
                    TableOf({{40, 100, "A"},
                             {60, 110, "B"},
                             {80, 120, "C"},
                             {90, 30, "D"},
                             {95, 40, "E"},
                             {500, 45, "F"}})},
-        InsertCase{"EveryMinuteDigitCounts", ScoreTable::Default(), "Moves: 300",
-                   "Time: 61:05",  // 3665 seconds: no place against 600
+        // Past the hour the seconds keep counting (the time text shows 61:05): no place against
+        // 600.
+        InsertCase{"AnHourAndMoreTakesNoPlace", ScoreTable::Default(), 300, 3665,
                    ScoreTable::Default()},
         // 40000 moves would wrap to a negative count; held at 32767 they beat nothing, and the
         // time place records them as 32767.
         InsertCase{
-            "OutsizeMovesAreHeldAt32767", ScoreTable::Default(), "Moves: 40000", "Time: 2:00",
+            "OutsizeMovesAreHeldAt32767", ScoreTable::Default(), 40000, 120,
             TableOf({kDefault, kDefault, kDefault, {32767, 120, "Not me"}, kDefault, kDefault})}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 

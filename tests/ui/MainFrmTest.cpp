@@ -50,10 +50,10 @@ struct HeldSearch {
 };
 
 corvella::HintSearch SearchWith(std::shared_ptr<HeldSearch> held) {
-    return [held](const std::array<corvella::Cell, corvella::Game::kCells>& cells, int blank,
+    return [held](const corvella::Board& board,
                   std::stop_token stop) -> std::optional<corvella::Hint> {
         if (!held->hold) {
-            return corvella::FindHint(cells, blank, stop);
+            return corvella::FindHint(board, stop);
         }
         std::mutex mutex;
         std::condition_variable_any never;
@@ -143,6 +143,8 @@ class MainFrmTest : public QObject {
     void tilesNeverTakeTheFocus();
     void screenReaderNamesFollowTheBoard();
     void wonGamePromptsSavesThenShowsTheScores();
+    void theClockRunsOnBehindYouWonAndIsRanked_data();
+    void theClockRunsOnBehindYouWonAndIsRanked();
     void viewHighscoresShowsTheRunningGame();
     void hintHighlightsTheFirstTileOfAShortestSolution_data();
     void hintHighlightsTheFirstTileOfAShortestSolution();
@@ -579,6 +581,40 @@ void MainFrmTest::wonGamePromptsSavesThenShowsTheScores() {
     QCOMPARE(fileWhenScoresShown_, expected);
 }
 
+void MainFrmTest::theClockRunsOnBehindYouWonAndIsRanked_data() {
+    QTest::addColumn<int>("played");
+    QTest::addColumn<int>("behind");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray fresh = "250\r\n600\r\nNot me\r\n";
+    QTest::newRow("a minute and a half")
+        << 75 << 20 << "Time: 1:35"
+        << "2\r\n95\r\nAda\r\n" + fresh + fresh + "2\r\n95\r\nAda\r\n" + fresh + fresh;
+    // The whole minutes keep counting past the hour, and the ranking takes the time as shown.
+    QTest::newRow("past the hour")
+        << 3655 << 10 << "Time: 61:05"
+        << "2\r\n3665\r\nAda\r\n" + fresh + fresh + fresh + fresh + fresh;
+}
+
+void MainFrmTest::theClockRunsOnBehindYouWonAndIsRanked() {
+    QFETCH(int, played);
+    QFETCH(int, behind);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, file);
+    clock_->Advance(std::chrono::seconds(played));
+    QTRY_VERIFY(Label("lblTime") != QStringLiteral("Time: 0:00"));
+    QString timeBehind;
+    const QStringList opened = Win([&](QMessageBox*) {
+        clock_->Advance(std::chrono::seconds(behind));
+        QTRY_COMPARE(Label("lblTime"), shown);
+        timeBehind = Label("lblTime");
+    });
+    QCOMPARE(opened.value(0), QStringLiteral("message"));
+    QCOMPARE(timeBehind, shown);
+    QCOMPARE(fileWhenScoresShown_, file);
+    QCOMPARE(Label("lblTime"), shown);
+}
+
 void MainFrmTest::viewHighscoresShowsTheRunningGame() {
     Press(12);
     clock_->Advance(std::chrono::seconds(42));
@@ -878,9 +914,10 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
 }
 
 void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
-    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     Press(12);
     Key(Qt::Key_F4);
+    QTRY_VERIFY(window_->findChild<QLabel*>(QStringLiteral("lblHint")));
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QTRY_VERIFY(text->isVisible());
     QCOMPARE(text->text(), "Perfect play: 3 moves to go\n" + kNotRankedNotice);
     Key(Qt::Key_Left);
