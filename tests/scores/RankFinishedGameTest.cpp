@@ -98,7 +98,7 @@ TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
                                        {90, 30, "D"},
                                        {95, 40, "E"},
                                        {99, 50, "F"}});
-    ASSERT_EQ(file.SaveScores(ladder), std::nullopt);
+    ASSERT_EQ(testing::SaveTable(file, ladder), std::nullopt);
     windows.answer = "  Zed  ";
     Rank("Moves: 50", "Time: 9:00");
     ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"moves", "2nd"}}));
@@ -146,12 +146,12 @@ class RankMeanwhileTest : public RankFinishedGameTest,
                           public ::testing::WithParamInterface<MeanwhileCase> {};
 
 TEST_P(RankMeanwhileTest, TheGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime) {
-    ASSERT_EQ(file.SaveScores(TableOf({{40, 100, "A"},
-                                       {60, 110, "B"},
-                                       {80, 120, "C"},
-                                       {90, 30, "D"},
-                                       {95, 40, "E"},
-                                       {99, 50, "F"}})),
+    ASSERT_EQ(testing::SaveTable(file, TableOf({{40, 100, "A"},
+                                                {60, 110, "B"},
+                                                {80, 120, "C"},
+                                                {90, 30, "D"},
+                                                {95, 40, "E"},
+                                                {99, 50, "F"}})),
               std::nullopt);
     RankingCalls calls = windows.Calls(path);
     calls.askName = [this](const std::string&, const std::string&) {

@@ -155,7 +155,7 @@ void frmHSTest::clearShowsTheReloadedTableInPlace_data() {
 void frmHSTest::clearShowsTheReloadedTableInPlace() {
     QFETCH(bool, filePresent);
     if (filePresent) {
-        QVERIFY(!file_->SaveScores(Sample()));
+        QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
     }
     QString before;
     QString after;
