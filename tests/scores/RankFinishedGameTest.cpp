@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CopyHoldingTheLock.h"
 #include "FileBytes.h"
 #include "RankFinishedGame.h"
 #include "ScoreTables.h"
@@ -47,6 +49,11 @@ struct FakeWindows {
                 errors.push_back(message);
             },
             [this] { calls.push_back("not ranked"); },
+            [this](LockWait stage) {
+                if (stage == LockWait::Began) {
+                    calls.push_back("wait");
+                }
+            },
         };
     }
 };
@@ -199,6 +206,22 @@ INSTANTIATE_TEST_SUITE_P(
             [](const ScoreFile& file) { ASSERT_EQ(file.ResetScores(), std::nullopt); },
             TableOf({{50, 540, "Ann"}, kDefault, kDefault, {50, 540, "Ann"}, kDefault, kDefault})}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(RankFinishedGameTest, AWaitForAnotherCopyIsToldToTheWindows) {
+    WriteFileBytes(path, testing::CrLfLines(testing::DefaultLines()));
+    testing::CopyHoldingTheLock other(path, testing::ValidTable());
+    RankingCalls calls = windows.Calls(path);
+    calls.lockWait = [&](LockWait stage) {
+        windows.calls.push_back(stage == LockWait::Began ? "wait" : "");
+        other.Release();
+    };
+    RankFinishedGame(file, "Moves: 30", "Time: 0:50", true, calls);
+    EXPECT_TRUE(other.Saved());
+    windows.calls.erase(std::remove(windows.calls.begin(), windows.calls.end(), ""),
+                        windows.calls.end());
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"wait", "ask", "show"}));
+    EXPECT_EQ(file.LoadScores().Entry(2), testing::ValidTable().Entry(1));  // the other copy's
+}
 
 TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown) {
     WriteFileBytes(folder.Path("game"), "not a folder");
