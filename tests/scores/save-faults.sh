@@ -101,10 +101,12 @@ for way in "${ways[@]}"; do
         else
             faults+=("ftruncate:error=EIO")
         fi
+        # Aimed at the score file and its new file alone (-P): "the first write" is then the
+        # table's, whatever else the process writes (the sanitizers write to pipes of their own).
         for fault in "${faults[@]}"; do
             prepare "$way"
             status=0
-            strace -f -qq -o /dev/null -e inject="$fault" \
+            strace -f -qq -o /dev/null -P "$path" -P "$path.new" -e inject="$fault" \
                 "$tool" "${who[@]}" "$operation" "$path" 2>"$work/error" || status=$?
             [[ $status -eq 1 ]] || fail "$way $operation with $fault: status $status, not a failure"
             grep -qF "\"$path\": " "$work/error" ||
