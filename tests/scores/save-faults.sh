@@ -127,7 +127,7 @@ for way in "${ways[@]}"; do
                 [[ $status -eq 1 ]] || fail "$way ${change%% *} with a read error: status $status"
                 grep -qF "\"$path\": Input/output error" "$work/error" ||
                     fail "$way ${change%% *} with a read error: $(cat "$work/error")"
-                cmp -s "$path" "$work/old" && [[ $(load) == "$old_load" ]] ||
+                { cmp -s "$path" "$work/old" && [[ $(load) == "$old_load" ]]; } ||
                     fail "$way ${change%% *} with a read error: the six entries were not kept"
                 read_errors=$((read_errors + 1))
             done

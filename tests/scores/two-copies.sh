@@ -62,15 +62,18 @@ for layout in shared own own-new; do
         first=$!
         "$tool" --as-nobody --hold 150 add "$path" "B$round" 2>"$work/B.error" &
         second=$!
-        status_A=0 status_B=0
-        wait "$first" || status_A=$?
-        wait "$second" || status_B=$?
+        declare -A statuses=([A]=0 [B]=0)
+        wait "$first" || statuses[A]=$?
+        wait "$second" || statuses[B]=$?
         table=$("$tool" load "$path")
         for copy in A B; do
-            status_var=status_$copy
-            status=${!status_var}
+            status=${statuses[$copy]}
             ((status <= 1)) || fail "$layout round $round: copy $copy ended with status $status"
-            ((status == 0)) && saves=$((saves + 1)) || failures=$((failures + 1))
+            if ((status == 0)); then
+                saves=$((saves + 1))
+            else
+                failures=$((failures + 1))
+            fi
             if ! grep -qx "$copy$round" <<<"$table"; then
                 lost=$((lost + 1))
                 ((status == 0)) || reported=$((reported + 1))
