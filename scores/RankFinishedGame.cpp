@@ -48,10 +48,10 @@ void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t se
                       const RankingCalls& calls) {
     if (!mayRank) {
         calls.reportNotRanked();
-        calls.showScores(file.LoadScores());
+        calls.showScores(file.LoadScores(calls.lockWait));
         return;
     }
-    const ScoreTable old = file.LoadScores();
+    const ScoreTable old = file.LoadScores(calls.lockWait);
     ScoreTable table = InsertResult(old, moves, seconds);
     const std::optional<NamePrompt> prompt = PromptFor(MovesHit(old, table), TimeHit(old, table));
     if (prompt) {
@@ -60,11 +60,12 @@ void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t se
         // Another copy of the game may have saved or cleared while the player typed: the game
         // goes into the table as the file holds it now, so their entries stay unless it beats
         // them. If it no longer takes a place there, the file is left alone.
-        const std::optional<std::string> error =
-            file.UpdateScores([&](const ScoreTable& current) -> std::optional<ScoreTable> {
+        const std::optional<std::string> error = file.UpdateScores(
+            [&](const ScoreTable& current) -> std::optional<ScoreTable> {
                 table = WithGame(current, moves, seconds, name);
                 return table == current ? std::nullopt : std::optional<ScoreTable>(table);
-            });
+            },
+            calls.lockWait);
         if (error) {
             calls.reportError(*error);
         }

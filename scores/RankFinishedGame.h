@@ -37,6 +37,8 @@ struct RankingCalls {
     std::function<void(const std::string& message)> reportError;
     // Tells the player this game took no place because it may not rank (a hint was used).
     std::function<void()> reportNotRanked;
+    // Told while the score file's lock is awaited (see LockWaitSign); may be empty.
+    LockWaitSign lockWait;
 };
 
 // The end of a won game: loads the table, inserts the game (its moves and whole seconds, the

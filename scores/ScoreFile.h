@@ -8,15 +8,22 @@
 
 namespace corvella {
 
+// The stages of a wait for another copy of the game to finish with the score file: the wait
+// began, it goes on (told about every 20 ms), it ended (got the lock or gave up).
+enum class LockWait { Began, Continues, Ended };
+// Told of a wait for the lock, so a window can show that it is busy and stay painted. Told
+// nothing when the lock is free at once; when it is told Began, Ended follows.
+using LockWaitSign = std::function<void(LockWait stage)>;
+
 // The score file at one path (start-up passes "Corvella.ini" beside the executable, as the bytes
-// the file system uses): load with a fallback to the default table, save, and the reset behind
-// the Clear button. A symbolic link at the path is followed by every operation, so the file it
-// points at is the one read and written. Save and reset report a failure as a message for the
-// player that names the file and the reason, and then leave the old file exactly as it was.
+// the file system uses): load with a fallback to the default table, the change behind a save, and
+// the reset behind the Clear button. A symbolic link at the path is followed by every operation,
+// so the file it points at is the one read and written. A change reports a failure as a message
+// for the player that names the file and the reason, and then leaves the old file as it was.
 //
-// Several copies of the game may share one file: every change reads the table and writes it back
-// under a lock on the file's folder (flock, released by the system if a copy dies holding it), so
-// no copy writes a table that another one has changed since.
+// Several copies of the game may share one file: each change holds a lock while it reads the
+// table and writes it back (see ScoreFileLock), so no copy writes a table that another one has
+// changed since, and a load never sees a file half rewritten.
 class ScoreFile {
   public:
     explicit ScoreFile(std::string path);
@@ -24,26 +31,29 @@ class ScoreFile {
     const std::string& Path() const { return path_; }
 
     // The table in the file; the default table when the file is missing, is not a regular file,
-    // cannot be opened or does not hold one (see ReadScoreTable). Never creates or changes it.
-    ScoreTable LoadScores() const;
+    // cannot be opened or read, or does not hold one (see ReadScoreTable). Never creates or
+    // changes it. Waits up to a second for a copy in the middle of a change, then reads anyway.
+    ScoreTable LoadScores(const LockWaitSign& sign = {}) const;
 
     // What a change makes of the table the file holds at the moment of saving: the table to
     // write, or nothing to leave the file as it is.
     using Change = std::function<std::optional<ScoreTable>(const ScoreTable& current)>;
-    // Under the lock, loads the table (as LoadScores, but refusing a file it may not read, whose
-    // entries would otherwise be lost) and writes what `change` makes of it. The write lands
-    // whole or not at all: a new file replaces the old one in one rename, keeping its
-    // permissions and, where the system allows, its owner; where the folder forbids new files but
-    // the file is writable, the file is rewritten in place, in an order that never leaves it
-    // holding less than one of the two tables. Refuses an existing file the player may not write
-    // and anything that is not a regular file. Nothing on success, otherwise the message.
-    std::optional<std::string> UpdateScores(const Change& change) const;
-    // Writes `table` over whatever the file holds, without reading it, as UpdateScores writes.
-    std::optional<std::string> SaveScores(const ScoreTable& table) const;
-    // Clear: when the file exists, replaces it with the default table, even when it is read-only
-    // (the folder permitting), keeping its permissions and owner as a save does. When it does not
-    // exist, writes nothing. Nothing on success, otherwise the message.
-    std::optional<std::string> ResetScores() const;
+    // Under the lock, reads the table and writes what `change` makes of it. Only a missing file
+    // or one that holds no table counts as the default table: a file that cannot be read (no
+    // permission, a failing disk) is refused, as writing over it would lose its entries. The
+    // write lands whole or not at all: a new file replaces the old one in one rename, keeping
+    // its permissions and, where the system allows, its owner; where the folder refuses that
+    // but the file may be written, the file is rewritten in place, in an order that never
+    // leaves it holding less than one of the two tables. Refuses an existing file the player may
+    // not write and anything that is not a regular file. Nothing on success, otherwise the
+    // message.
+    std::optional<std::string> UpdateScores(const Change& change,
+                                            const LockWaitSign& sign = {}) const;
+    // Clear: when the file exists, writes the default table over it without reading it, even
+    // when it is read-only (where the folder lets the player replace it), keeping its
+    // permissions and, where the system allows, its owner. When it does not exist, writes
+    // nothing. Nothing on success, otherwise the message.
+    std::optional<std::string> ResetScores(const LockWaitSign& sign = {}) const;
 
   private:
     std::string path_;

@@ -1,5 +1,6 @@
 #include "ScoreDialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -13,6 +14,19 @@ void ShowScoreFileError(QWidget* parent, const std::string& message) {
                     QString::fromStdString(message), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+LockWaitSign BusyWhileWaiting() {
+    return [](LockWait stage) {
+        if (stage == LockWait::Ended) {
+            QApplication::restoreOverrideCursor();
+            return;
+        }
+        if (stage == LockWait::Began) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
 }
 
 RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
@@ -34,13 +48,14 @@ RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
                             QMessageBox::Ok, parent);
             box.exec();
         },
+        BusyWhileWaiting(),
     };
 }
 
 void ViewHighscores(QWidget* parent, const ScoreFile& scoreFile,
                     const frmHS::YourScoresSource& yourScores) {
     frmHS window(scoreFile, yourScores, parent);
-    window.ShowScores(scoreFile.LoadScores());
+    window.ShowScores(scoreFile.LoadScores(BusyWhileWaiting()));
 }
 
 }  // namespace corvella

@@ -14,8 +14,14 @@ namespace corvella {
 // `message` names the file and the reason and is shown as plain text.
 void ShowScoreFileError(QWidget* parent, const std::string& message);
 
-// The real windows for RankFinishedGame: a fresh frmInputName per prompt, a frmHS for the table
-// and ShowScoreFileError for a failed save, all over `parent`. `scoreFile` must outlive the calls.
+// For a score-file operation on the window thread: while it waits for another copy of the game
+// to let go of the file, the busy cursor shows and the windows keep painting and ticking (input
+// waits until the end).
+LockWaitSign BusyWhileWaiting();
+
+// The real windows for RankFinishedGame: a fresh frmInputName per prompt, a frmHS for the table,
+// ShowScoreFileError for a failed save, all over `parent`, and BusyWhileWaiting. `scoreFile` must
+// outlive the calls.
 RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
                               frmHS::YourScoresSource yourScores);
 

@@ -163,10 +163,10 @@ void frmHS::Fill(const ScoreTable& table) {
 void frmHS::OnClear() {
     // The window stays open and shows the reloaded table in place: hiding a modal dialog would
     // end its exec(), and a second exec() from inside it is refused.
-    if (const std::optional<std::string> error = scoreFile_.ResetScores()) {
+    if (const std::optional<std::string> error = scoreFile_.ResetScores(BusyWhileWaiting())) {
         ShowScoreFileError(this, *error);
     }
-    Fill(scoreFile_.LoadScores());
+    Fill(scoreFile_.LoadScores(BusyWhileWaiting()));
 }
 
 }  // namespace corvella

@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,13 @@ struct stat FileStatus(const std::string& path) {
         throw std::runtime_error("cannot stat " + path);
     }
     return info;
+}
+
+void GiveToPlayer(const std::string& path) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && chown(path.c_str(), kNobody, kNobody) != 0) {
+        throw std::runtime_error("cannot give " + path + " to nobody");
+    }
 }
 
 }  // namespace corvella::testing

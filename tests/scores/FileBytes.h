@@ -21,5 +21,8 @@ void SetFileMode(const std::string& path, unsigned mode);
 unsigned long FileInode(const std::string& path);
 // Everything stat tells of the file at `path` (links followed).
 struct stat FileStatus(const std::string& path);
+// Makes `path` the player's own: when the tests run as root, gives it to the user nobody, who
+// plays in RunWithPermissionsEnforced; otherwise it is the player's already.
+void GiveToPlayer(const std::string& path);
 
 }  // namespace corvella::testing

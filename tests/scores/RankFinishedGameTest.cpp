@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CopyHoldingTheLock.h"
 #include "FileBytes.h"
 #include "RankFinishedGame.h"
 #include "ScoreTables.h"
@@ -48,6 +50,11 @@ struct FakeWindows {
                 errors.push_back(message);
             },
             [this] { calls.push_back("not ranked"); },
+            [this](LockWait stage) {
+                if (stage == LockWait::Began) {
+                    calls.push_back("wait");
+                }
+            },
         };
     }
 };
@@ -99,7 +106,7 @@ TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
                                        {90, 30, "D"},
                                        {95, 40, "E"},
                                        {99, 50, "F"}});
-    ASSERT_EQ(file.SaveScores(ladder), std::nullopt);
+    ASSERT_EQ(testing::SaveTable(file, ladder), std::nullopt);
     windows.answer = "  Zed  ";
     Rank(50, 540);
     ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"moves", "2nd"}}));
@@ -147,12 +154,12 @@ class RankMeanwhileTest : public RankFinishedGameTest,
                           public ::testing::WithParamInterface<MeanwhileCase> {};
 
 TEST_P(RankMeanwhileTest, TheGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime) {
-    ASSERT_EQ(file.SaveScores(TableOf({{40, 100, "A"},
-                                       {60, 110, "B"},
-                                       {80, 120, "C"},
-                                       {90, 30, "D"},
-                                       {95, 40, "E"},
-                                       {99, 50, "F"}})),
+    ASSERT_EQ(testing::SaveTable(file, TableOf({{40, 100, "A"},
+                                                {60, 110, "B"},
+                                                {80, 120, "C"},
+                                                {90, 30, "D"},
+                                                {95, 40, "E"},
+                                                {99, 50, "F"}})),
               std::nullopt);
     RankingCalls calls = windows.Calls(path);
     calls.askName = [this](const std::string&, const std::string&) {
@@ -198,6 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
             [](const ScoreFile& file) { ASSERT_EQ(file.ResetScores(), std::nullopt); },
             TableOf({{50, 540, "Ann"}, kDefault, kDefault, {50, 540, "Ann"}, kDefault, kDefault})}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(RankFinishedGameTest, AWaitForAnotherCopyIsToldToTheWindows) {
+    WriteFileBytes(path, testing::CrLfLines(testing::DefaultLines()));
+    testing::CopyHoldingTheLock other(path, testing::ValidTable());
+    RankingCalls calls = windows.Calls(path);
+    calls.lockWait = [&](LockWait stage) {
+        windows.calls.push_back(stage == LockWait::Began ? "wait" : "");
+        other.Release();
+    };
+    RankFinishedGame(file, 30, 50, true, calls);
+    EXPECT_TRUE(other.Saved());
+    windows.calls.erase(std::remove(windows.calls.begin(), windows.calls.end(), ""),
+                        windows.calls.end());
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"wait", "ask", "show"}));
+    EXPECT_EQ(file.LoadScores().Entry(2), testing::ValidTable().Entry(1));  // the other copy's
+}
 
 TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown) {
     WriteFileBytes(folder.Path("game"), "not a folder");

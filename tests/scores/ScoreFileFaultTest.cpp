@@ -14,8 +14,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "ChildProcess.h"
+#include "CopyHoldingTheLock.h"
 #include "FileBytes.h"
 #include "ScoreFile.h"
 #include "ScoreTables.h"
@@ -111,7 +113,8 @@ TEST_P(FullFileSystemTest, ASaveThatFindsNoRoomSaysSoAndLeavesTheOldBytes) {
             return testing::BecomeNobody(folder.Path());
         },
         [&] {
-            const std::optional<std::string> error = ScoreFile(path).SaveScores(test.table);
+            const std::optional<std::string> error =
+                testing::SaveTable(ScoreFile(path), test.table);
             return error.value_or("<saved>") + "\n" +
                    (ReadFileBytes(path) == before ? "old" : "changed") + "\n" +
                    Listing(folder.Path());
@@ -149,7 +152,7 @@ TEST_P(OddFileTest, LoadsAsTheDefaultTableAndIsNeverWritten) {
         [this] {
             const ScoreFile file(path);
             return std::string(file.LoadScores() == ScoreTable::Default() ? "default" : "other") +
-                   "\n" + file.SaveScores(ValidTable()).value_or("<saved>") + "\n" +
+                   "\n" + testing::SaveTable(file, ValidTable()).value_or("<saved>") + "\n" +
                    file.ResetScores().value_or("<reset>");
         },
         10);
@@ -194,7 +197,7 @@ TEST_F(ScoreFileLinkTest, SaveAndResetBothWriteTheFileTheLinkPointsAt) {
     WriteFileBytes(target, CrLfLines(DefaultLines()));
     SetFileMode(target, 0666);
     fs::create_symlink("elsewhere/scores", path);  // relative, as an installer would make it
-    ASSERT_EQ(file.SaveScores(ValidTable()), std::nullopt);
+    ASSERT_EQ(testing::SaveTable(file, ValidTable()), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(ReadFileBytes(target), CrLfLines(ValidLines()));
     EXPECT_EQ(file.LoadScores(), ValidTable());
@@ -210,7 +213,7 @@ TEST_F(ScoreFileLinkTest, ALinkToNothingYetIsWhereTheFirstSaveGoes) {
     fs::create_symlink(target, path);
     ASSERT_EQ(file.ResetScores(), std::nullopt);  // no file yet: Clear writes nothing
     EXPECT_FALSE(FileExists(target));
-    ASSERT_EQ(file.SaveScores(ValidTable()), std::nullopt);
+    ASSERT_EQ(testing::SaveTable(file, ValidTable()), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(ReadFileBytes(target), CrLfLines(ValidLines()));
 }
@@ -219,7 +222,7 @@ TEST_F(ScoreFileLinkTest, ALoopOfLinksIsReportedAndLoadsAsTheDefaultTable) {
     fs::create_symlink(folder.Path("other"), path);
     fs::create_symlink(path, folder.Path("other"));
     EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
-    const std::optional<std::string> error = file.SaveScores(ValidTable());
+    const std::optional<std::string> error = testing::SaveTable(file, ValidTable());
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("\"" + path + "\": "), std::string::npos) << *error;
 }
@@ -232,88 +235,78 @@ class SharedScoreFileTest : public ::testing::Test {
     ScoreFile file{path};
 };
 
-// Another copy of the game, in a child process, in the middle of a change: it has taken the score
-// file's lock and holds it until Release() or until it is killed; then its change writes `table`.
-class CopyHoldingTheLock {
-  public:
-    CopyHoldingTheLock(const std::string& path, const ScoreTable& table) {
-        if (pipe(ready_) != 0 || pipe(release_) != 0) {
-            throw std::runtime_error("pipe");
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::optional<std::string> error =
-                ScoreFile(path).UpdateScores([&](const ScoreTable&) {
-                    char byte = 'L';
-                    (void)!write(ready_[1], &byte, 1);
-                    (void)!read(release_[0], &byte, 1);
-                    return std::optional<ScoreTable>(table);
-                });
-            _exit(error ? 1 : 0);
-        }
-        char byte = 0;
-        if (pid_ < 0 || read(ready_[0], &byte, 1) != 1) {
-            throw std::runtime_error("the other copy did not start");
-        }
-    }
-    ~CopyHoldingTheLock() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        for (const int fd : {ready_[0], ready_[1], release_[0], release_[1]}) {
-            close(fd);
-        }
-    }
-    CopyHoldingTheLock(const CopyHoldingTheLock&) = delete;
-    CopyHoldingTheLock& operator=(const CopyHoldingTheLock&) = delete;
-
-    void Release() {
-        const char byte = 'R';
-        (void)!write(release_[1], &byte, 1);
-    }
-    void Kill() { kill(pid_, SIGKILL); }
-    // Waits for the copy to end; true when it ended having saved.
-    bool Saved() {
-        int status = 0;
-        const bool ended = waitpid(pid_, &status, 0) == pid_;
-        pid_ = -1;
-        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-  private:
-    int ready_[2] = {-1, -1};
-    int release_[2] = {-1, -1};
-    pid_t pid_ = -1;
+// Where copies of the game share the score file: the folder's mode and owner (the player, who is
+// nobody when the tests run as root, or root), and the file's mode, which it shares the owner of.
+struct LockLayoutCase {
+    const char* name;
+    unsigned folderMode;
+    bool playersOwn;
+    std::optional<unsigned> fileMode;  // nothing: no file yet
 };
 
-TEST_F(SharedScoreFileTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) {
-    WriteFileBytes(path, CrLfLines(DefaultLines()));
-    CopyHoldingTheLock other(path, ValidTable());
-    // The other copy lets go a little after this one has begun to wait for the lock; whenever it
-    // does, this change can only start from the table it wrote.
-    std::thread releaser([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        other.Release();
-    });
-    std::optional<ScoreTable> seen;
-    EXPECT_EQ(file.UpdateScores([&seen](const ScoreTable& current) {
-        seen = current;
-        return std::optional<ScoreTable>(current);
-    }),
-              std::nullopt);
-    releaser.join();
-    EXPECT_TRUE(other.Saved());
-    EXPECT_EQ(seen, ValidTable());
+class LockLayoutTest : public SharedScoreFileTest,
+                       public ::testing::WithParamInterface<LockLayoutCase> {
+  protected:
+    void SetUp() override {
+        const LockLayoutCase& layout = GetParam();
+        if (layout.fileMode) {
+            WriteFileBytes(path, CrLfLines(DefaultLines()));
+            SetFileMode(path, *layout.fileMode);
+        }
+        if (layout.playersOwn) {
+            testing::GiveToPlayer(folder.Path());
+            if (layout.fileMode) {
+                testing::GiveToPlayer(path);
+            }
+        }
+        SetFileMode(folder.Path(), layout.folderMode);
+    }
+};
+
+TEST_P(LockLayoutTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) {
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [this] {
+            testing::CopyHoldingTheLock other(path, ValidTable());
+            // The other copy lets go a little after this one has begun to wait for the lock;
+            // whenever it does, this change can only start from the table it wrote.
+            std::thread releaser([&other] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                other.Release();
+            });
+            std::optional<ScoreTable> seen;
+            const std::string error = file.UpdateScores([&seen](const ScoreTable& current) {
+                                              seen = current;
+                                              return std::optional<ScoreTable>(current);
+                                          })
+                                          .value_or("<saved>");
+            releaser.join();
+            return error + (other.Saved() ? ", the other copy saved" : ", the other copy failed") +
+                   (seen == ValidTable() ? ", its table seen" : ", its table not seen");
+        });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "<saved>, the other copy saved, its table seen");
+    EXPECT_EQ(file.LoadScores(), ValidTable());
+    EXPECT_EQ(Listing(folder.Path()), "Corvella.ini\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LockLayoutTest,
+    ::testing::Values(LockLayoutCase{"OwnFolder", 0755, true, 0644},
+                      LockLayoutCase{"OwnFolderThePlayerMayNotRead", 0311, true, 0644},
+                      LockLayoutCase{"OwnFolderThePlayerMayNotReadNoFileYet", 0311, true, {}},
+                      LockLayoutCase{"SharedFolderThePlayersMayNotRead", 0711, false, 0666},
+                      LockLayoutCase{"StickySharedFolder", 01777, false, 0666}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SharedScoreFileTest, ACopyKilledWhileHoldingTheLockBlocksNoOne) {
     WriteFileBytes(path, CrLfLines(DefaultLines()));
-    CopyHoldingTheLock other(path, ValidTable());
+    testing::CopyHoldingTheLock other(path, ValidTable());
     other.Kill();
     EXPECT_FALSE(other.Saved());
     EXPECT_EQ(ReadFileBytes(path), CrLfLines(DefaultLines()));  // it died before writing
-    EXPECT_EQ(file.SaveScores(ValidTable()), std::nullopt);
+    EXPECT_EQ(testing::SaveTable(file, ValidTable()), std::nullopt);
     EXPECT_EQ(file.LoadScores(), ValidTable());
 }
 

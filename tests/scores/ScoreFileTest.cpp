@@ -22,7 +22,9 @@ namespace {
 using testing::CrLfLines;
 using testing::DefaultLines;
 using testing::FileExists;
+using testing::GiveToPlayer;
 using testing::ReadFileBytes;
+using testing::SaveTable;
 using testing::SetFileMode;
 using testing::TableOf;
 using testing::ValidLines;
@@ -136,7 +138,7 @@ TEST_F(ScoreFileWriteTest, WritesEighteenCrLfLinesWithNamesTrimmedOfSpacesOnly) 
                                       {1, 2, "Jos\u00e9"},
                                       {5, 6, "   "},
                                       {7, 8, " a b "}});
-    ASSERT_EQ(file.SaveScores(table), std::nullopt);
+    ASSERT_EQ(SaveTable(file, table), std::nullopt);
     EXPECT_EQ(ReadFileBytes(path),
               "12\r\n95\r\nAnn\r\n"
               "-3\r\n0\r\n\r\n"
@@ -147,7 +149,7 @@ TEST_F(ScoreFileWriteTest, WritesEighteenCrLfLinesWithNamesTrimmedOfSpacesOnly) 
 }
 
 TEST_F(ScoreFileWriteTest, TheDefaultTableIsSixTimesTheFreshEntry) {
-    ASSERT_EQ(file.SaveScores(ScoreTable::Default()), std::nullopt);
+    ASSERT_EQ(SaveTable(file, ScoreTable::Default()), std::nullopt);
     std::string expected;
     for (int i = 0; i < 6; ++i) {
         expected += "250\r\n600\r\nNot me\r\n";
@@ -158,7 +160,7 @@ TEST_F(ScoreFileWriteTest, TheDefaultTableIsSixTimesTheFreshEntry) {
 TEST_F(ScoreFileWriteTest, ALineBreakInANameCannotSplitTheEntry) {
     ScoreTable table = ScoreTable::Default();
     table.Entry(1).Name = "Bob\n250";
-    ASSERT_EQ(file.SaveScores(table), std::nullopt);
+    ASSERT_EQ(SaveTable(file, table), std::nullopt);
     table.Entry(1).Name = "Bob 250";
     EXPECT_EQ(file.LoadScores(), table);
 }
@@ -166,7 +168,7 @@ TEST_F(ScoreFileWriteTest, ALineBreakInANameCannotSplitTheEntry) {
 TEST_F(ScoreFileWriteTest, ReplacesTheOldFileKeepingItsPermissionsAndLeavingNothingBeside) {
     WriteFileBytes(path, CrLfLines(ValidLines()) + "and some lines more\r\n");
     SetFileMode(path, 0640);
-    ASSERT_EQ(file.SaveScores(ScoreTable::Default()), std::nullopt);
+    ASSERT_EQ(SaveTable(file, ScoreTable::Default()), std::nullopt);
     EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
     EXPECT_EQ(testing::FileMode(path), 0640u);
     const auto entries = std::filesystem::directory_iterator(folder.Path());
@@ -189,7 +191,7 @@ TEST_P(FailedSaveTest, ReportsTheFileAndTheReasonAndLeavesTheOldFileWhole) {
     const std::string before = ReadFileBytes(path);
     const std::optional<std::string> error = testing::RunWithPermissionsEnforced(
         folder.Path(),
-        [&path] { return ScoreFile(path).SaveScores(ScoreTable::Default()).value_or("<saved>"); });
+        [&path] { return SaveTable(ScoreFile(path), ScoreTable::Default()).value_or("<saved>"); });
     if (!error) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
@@ -224,7 +226,7 @@ TEST_F(ScoreFileWriteTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
     const unsigned long inode = testing::FileInode(path);
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
         folder.Path(),
-        [this] { return file.SaveScores(ScoreTable::Default()).value_or("<saved>"); });
+        [this] { return SaveTable(file, ScoreTable::Default()).value_or("<saved>"); });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
@@ -292,7 +294,7 @@ TEST_F(ScoreFileWriteTest, AnInPlaceSaveOverALongerFileCutsItToTheNewTable) {
     SetFileMode(path, 0666);
     SetFileMode(folder.Path(), 0555);
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
-        folder.Path(), [this] { return file.SaveScores(ValidTable()).value_or("<saved>"); });
+        folder.Path(), [this] { return SaveTable(file, ValidTable()).value_or("<saved>"); });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
@@ -303,10 +305,97 @@ TEST_F(ScoreFileWriteTest, AnInPlaceSaveOverALongerFileCutsItToTheNewTable) {
 TEST_F(ScoreFileWriteTest, ASaveCutShortBeforeItsRenameLeavesNothingThatPilesUp) {
     WriteFileBytes(path, CrLfLines(ValidLines()));
     WriteFileBytes(path + ".new", "half a ta");  // what a save killed before its rename leaves
-    ASSERT_EQ(file.SaveScores(ScoreTable::Default()), std::nullopt);
+    ASSERT_EQ(SaveTable(file, ScoreTable::Default()), std::nullopt);
     EXPECT_EQ(ReadFileBytes(path), CrLfLines(DefaultLines()));
     const auto entries = std::filesystem::directory_iterator(folder.Path());
     EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+}
+
+TEST_F(ScoreFileWriteTest, ALeftoverNewFileThatCannotBeRemovedIsNamedWithItsReason) {
+    const std::string before = CrLfLines(ValidLines());
+    WriteFileBytes(path, before);
+    std::filesystem::create_directory(path + ".new");
+    WriteFileBytes(path + ".new/inside", "kept");
+    const std::string reason = "\"" + path + "\": \"" + path +
+                               ".new\", left by an earlier save, is in the way and cannot be "
+                               "removed: Is a directory";
+    EXPECT_EQ(SaveTable(file, ScoreTable::Default()),
+              "Could not save the high scores to " + reason);
+    EXPECT_EQ(file.ResetScores(), "Could not clear the high scores in " + reason);
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path + ".new/inside"), "kept");
+}
+
+// A shared folder where every player may create files but remove only their own (mode 1777),
+// holding a file every player may write that belongs to another user: the folder refuses the
+// rename, so the file is written in place. Optionally another user's leftover "Corvella.ini.new"
+// is there too, which the player may not remove.
+class StickyFolderTest : public ScoreFileWriteTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StickyFolderTest, SaveAndClearWriteAnotherUsersWritableFileInPlace) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to make a file that belongs to another user";
+    }
+    WriteFileBytes(path, CrLfLines(DefaultLines()));
+    SetFileMode(path, 0666);
+    if (GetParam()) {
+        WriteFileBytes(path + ".new", "half a ta");
+    }
+    SetFileMode(folder.Path(), 01777);
+    const unsigned long inode = testing::FileInode(path);
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [this] {
+            const std::string saved = SaveTable(file, ValidTable()).value_or("<saved>");
+            const bool holdsIt = file.LoadScores() == ValidTable();
+            return saved + (holdsIt ? " holding it, " : " not holding it, ") +
+                   file.ResetScores().value_or("<reset>");
+        });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "<saved> holding it, <reset>");
+    EXPECT_EQ(ReadFileBytes(path), CrLfLines(DefaultLines()));
+    EXPECT_EQ(testing::FileInode(path), inode);
+    EXPECT_EQ(testing::FileStatus(path).st_uid, 0u);
+    EXPECT_EQ(testing::FileMode(path), 0666u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftover, StickyFolderTest, ::testing::Bool(), [](const auto& caseInfo) {
+    return std::string(caseInfo.param ? "AnotherUsersNewFileThere" : "NothingElseThere");
+});
+
+TEST_F(ScoreFileWriteTest, AFailedFirstSaveInAFolderThePlayerMayNotReadLeavesNoFile) {
+    // The lock is taken on the file, created empty for it; the save then fails and removes it.
+    std::filesystem::create_directory(path + ".new");  // in the way
+    GiveToPlayer(folder.Path());
+    SetFileMode(folder.Path(), 0311);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [this] { return SaveTable(file, ValidTable()).value_or("<saved>"); });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_NE(outcome->find(".new\", left by an earlier save, is in the way"), std::string::npos)
+        << *outcome;
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(ScoreFileWriteTest, AChangeThatCanHaveNoLockSaysSoAndLeavesTheFile) {
+    // Neither the file nor the folder may be opened, so nothing can be locked; the folder would
+    // let Clear replace the file, but not without a lock.
+    const std::string before = CrLfLines(ValidLines());
+    WriteFileBytes(path, before);
+    SetFileMode(path, 0);
+    GiveToPlayer(path);
+    GiveToPlayer(folder.Path());
+    SetFileMode(folder.Path(), 0311);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "Could not clear the high scores in \"" + path +
+                            "\": it cannot be locked: Permission denied");
+    EXPECT_EQ(ReadFileBytes(path), before);
 }
 
 TEST_F(ScoreFileWriteTest, SavesAndLoadsInAFolderWhoseNameIsNotUtf8) {
@@ -315,7 +404,7 @@ TEST_F(ScoreFileWriteTest, SavesAndLoadsInAFolderWhoseNameIsNotUtf8) {
         "dir");
     ASSERT_TRUE(std::filesystem::create_directory(odd));
     const ScoreFile there(odd + "/Corvella.ini");
-    ASSERT_EQ(there.SaveScores(ValidTable()), std::nullopt);
+    ASSERT_EQ(SaveTable(there, ValidTable()), std::nullopt);
     EXPECT_EQ(ReadFileBytes(odd + "/Corvella.ini"), CrLfLines(ValidLines()));
     EXPECT_EQ(there.LoadScores(), ValidTable());
     ASSERT_EQ(there.ResetScores(), std::nullopt);

@@ -4,12 +4,14 @@
 #include <QByteArray>
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "ScoreFile.h"
 #include "ScoreFileFormat.h"
 #include "ScoreTable.h"
 
@@ -86,6 +88,13 @@ inline ScoreTable ReadBytes(std::string_view bytes) {
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     return ReadScoreTable(buffer);
+}
+
+// Writes `table` over whatever the score file holds, through the change a save makes (so the file
+// is locked and read first). Nothing on success, otherwise the message.
+inline std::optional<std::string> SaveTable(const ScoreFile& file, const ScoreTable& table) {
+    return file.UpdateScores(
+        [&table](const ScoreTable&) { return std::optional<ScoreTable>(table); });
 }
 
 }  // namespace corvella::testing

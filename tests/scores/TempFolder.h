@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include <QTemporaryDir>
-
 namespace corvella::testing {
 
-// A fresh empty folder for one test, open to every user (mode 0755) so a test can also act in it
-// as an unprivileged user. Removed with everything in it when the test ends, whatever modes the
-// test left behind.
+// A fresh empty folder for one test in the system's temporary folder, open to every user (mode
+// 0755) so a test can also act in it as an unprivileged user. Removed with everything in it when
+// the test ends, whatever modes the test left behind and whatever bytes the names inside hold.
 class TempFolder {
   public:
     TempFolder();
@@ -21,7 +19,6 @@ class TempFolder {
     std::string Path(const std::string& name) const { return path_ + "/" + name; }
 
   private:
-    QTemporaryDir dir_;
     std::string path_;
 };
 

@@ -2,6 +2,11 @@
 # Saves and clears of the score file under faults, each run as a process of its own under strace:
 #   - a write, fsync, rename or ftruncate that fails (the error injected at the system call) is
 #     reported, naming the file and the reason, and the old file keeps its bytes;
+#   - a read of the score file that fails (EIO, a failing disk) while a change reads the table it
+#     builds on is reported too, and the six entries the file holds stay: it is not taken for a
+#     file without a table;
+#   - a close that fails after an in-place write, flush and cut that all went through is not
+#     reported as a failure, since the file holds the new table;
 #   - a save or a clear killed at each of its system calls in turn leaves a file that loads as the
 #     old table or as the new one, with its mode kept, and the next save goes through.
 # Both ways of writing are covered: a new file renamed over the old one (a folder the player may
@@ -81,6 +86,8 @@ reset_load=$(load)
 [[ $old_load != "$saved_load" && $old_load != "$reset_load" ]] || fail "the tables do not differ"
 
 kills=0
+read_errors=0
+close_errors=0
 for way in "${ways[@]}"; do
     mapfile -t who < <(as "$way")
     for operation in save reset; do
@@ -94,10 +101,12 @@ for way in "${ways[@]}"; do
         else
             faults+=("ftruncate:error=EIO")
         fi
+        # Aimed at the score file and its new file alone (-P): "the first write" is then the
+        # table's, whatever else the process writes (the sanitizers write to pipes of their own).
         for fault in "${faults[@]}"; do
             prepare "$way"
             status=0
-            strace -f -qq -o /dev/null -e inject="$fault" \
+            strace -f -qq -o /dev/null -P "$path" -P "$path.new" -e inject="$fault" \
                 "$tool" "${who[@]}" "$operation" "$path" 2>"$work/error" || status=$?
             [[ $status -eq 1 ]] || fail "$way $operation with $fault: status $status, not a failure"
             grep -qF "\"$path\": " "$work/error" ||
@@ -105,6 +114,44 @@ for way in "${ways[@]}"; do
             cmp -s "$path" "$work/old" || fail "$way $operation with $fault: old bytes lost"
             [[ $(listing) == "Corvella.ini " ]] || fail "$way $operation with $fault: left $(listing)"
         done
+
+        # A failing disk under the read of the table a change builds on (a won game going into
+        # it, or a save): refused and named, the six entries kept. Clear reads nothing.
+        if [[ $operation == save ]]; then
+            for change in "add $path Newcomer" "save $path"; do
+                prepare "$way"
+                status=0
+                # shellcheck disable=SC2086 # the change's words
+                strace -f -qq -o /dev/null -P "$path" -e inject=read,pread64:error=EIO \
+                    "$tool" "${who[@]}" $change 2>"$work/error" || status=$?
+                [[ $status -eq 1 ]] || fail "$way ${change%% *} with a read error: status $status"
+                grep -qF "\"$path\": Input/output error" "$work/error" ||
+                    fail "$way ${change%% *} with a read error: $(cat "$work/error")"
+                { cmp -s "$path" "$work/old" && [[ $(load) == "$old_load" ]]; } ||
+                    fail "$way ${change%% *} with a read error: the six entries were not kept"
+                read_errors=$((read_errors + 1))
+            done
+        fi
+
+        # In place, the close after the write, flush and cut: a failure there is weighed against
+        # what the file holds, which is the new table.
+        if [[ $way == in-place ]]; then
+            prepare "$way"
+            nth=$(strace -qq -o /dev/stdout -P "$path" -e trace=openat,close \
+                "$tool" "${who[@]}" "$operation" "$path" | awk '
+                    /O_RDWR/ { match($0, /= [0-9]+$/); fd = substr($0, RSTART + 2) }
+                    /^close\(/ { n++; if (fd != "" && index($0, "close(" fd ")") == 1) { print n; exit } }')
+            [[ -n $nth ]] || fail "$way $operation: no in-place write traced"
+            prepare "$way"
+            status=0
+            strace -f -qq -o /dev/null -P "$path" -e inject=close:error=EIO:when="$nth" \
+                "$tool" "${who[@]}" "$operation" "$path" 2>"$work/error" || status=$?
+            [[ $status -eq 0 ]] ||
+                fail "$way $operation with a failed last close: status $status, $(cat "$work/error")"
+            [[ $(load) == "$new_load" && $(listing) == "Corvella.ini " ]] ||
+                fail "$way $operation with a failed last close: the file does not hold the new table"
+            close_errors=$((close_errors + 1))
+        fi
 
         # Killed at each system call after start-up in turn. strace counts the calls of each
         # kind apart, so each call is named by its kind and its number among them.
@@ -142,4 +189,5 @@ for way in "${ways[@]}"; do
         [[ $(load) == "$new_load" ]] || fail "$way $operation: the whole run did not write the table"
     done
 done
-echo "save-faults: passed; ${#ways[@]} ways of writing, $kills kills at a system call"
+echo "save-faults: passed; ${#ways[@]} ways of writing, $read_errors changes refused on a read" \
+    "error, $close_errors saves kept after a failed last close, $kills kills at a system call"

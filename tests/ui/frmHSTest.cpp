@@ -1,11 +1,17 @@
 // Drives the high-score window on the offscreen platform: what it shows, the keys that close it
 // and the Clear button.
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -46,6 +52,7 @@ class frmHSTest : public QObject {
     void keysCloseTheWindow();
     void clearShowsTheReloadedTableInPlace_data();
     void clearShowsTheReloadedTableInPlace();
+    void clearWaitingForAnotherCopyShowsTheBusyCursor();
     void namesWiderThanTheirPlaceEndInAnEllipsis_data();
     void namesWiderThanTheirPlaceEndInAnEllipsis();
 
@@ -155,7 +162,7 @@ void frmHSTest::clearShowsTheReloadedTableInPlace_data() {
 void frmHSTest::clearShowsTheReloadedTableInPlace() {
     QFETCH(bool, filePresent);
     if (filePresent) {
-        QVERIFY(!file_->SaveScores(Sample()));
+        QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
     }
     QString before;
     QString after;
@@ -179,6 +186,62 @@ void frmHSTest::clearShowsTheReloadedTableInPlace() {
     if (filePresent) {
         QVERIFY(file_->LoadScores() == ScoreTable::Default());
     }
+}
+
+void frmHSTest::clearWaitingForAnotherCopyShowsTheBusyCursor() {
+    QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
+    // Another copy of the game, holding the score file's lock until told to let go.
+    int ready[2];
+    int release[2];
+    QVERIFY(pipe(ready) == 0 && pipe(release) == 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        char byte = 'L';
+        const int fd = open(file_->Path().c_str(), O_RDONLY);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(ready[1], &byte, 1) != 1) {
+            _exit(1);
+        }
+        _exit(read(release[0], &byte, 1) == 1 ? 0 : 1);
+    }
+    char byte = 0;
+    QVERIFY(other > 0 && read(ready[0], &byte, 1) == 1);
+    // Runs whenever events are processed: the other copy lets go once the busy cursor shows. A
+    // message box (the Clear failed) is closed, so a failure cannot leave the test waiting.
+    std::optional<Qt::CursorShape> cursorWhileWaiting;
+    QString error;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (QApplication::overrideCursor() != nullptr && !cursorWhileWaiting) {
+            cursorWhileWaiting = QApplication::overrideCursor()->shape();
+            (void)!write(release[1], &byte, 1);
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            error = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watcher.start(0);
+    QString after;
+    bool restored = false;
+    Show(Sample(), [&](frmHS& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdClearHS")),
+                          Qt::LeftButton);
+        restored = QApplication::overrideCursor() == nullptr;
+        after = Places(window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    watcher.stop();
+    (void)!write(release[1], &byte, 1);
+    int status = 0;
+    QCOMPARE(waitpid(other, &status, 0), other);
+    for (const int fd : {ready[0], ready[1], release[0], release[1]}) {
+        close(fd);
+    }
+    QCOMPARE(error, QString());
+    QCOMPARE(cursorWhileWaiting, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+    QVERIFY(restored);
+    QVERIFY(file_->LoadScores() == ScoreTable::Default());  // the Clear went through
+    QVERIFY(after.startsWith(QStringLiteral("250 10:00 Not me")));
 }
 
 void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis_data() {

@@ -1,0 +1,31 @@
+#include "FileDescriptor.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+namespace corvella {
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool FileDescriptor::Close() {
+    return ::close(std::exchange(fd_, -1)) == 0;
+}
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace corvella
