@@ -29,7 +29,8 @@ struct Walk {
         const int target = CellAt(bx, by);
         board.SlideTiles(target);
         // The tile that stood on the target now stands next to it, toward where the blank was.
-        lastLeft = board.At(Board::Neighbour(target, *Board::DirectionBetween(target, from)));
+        const int step = vertical ? Board::kSide : 1;
+        lastLeft = board.At(target < from ? target + step : target - step);
     }
 
     int CountAtHome() const {
