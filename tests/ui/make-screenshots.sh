@@ -9,15 +9,16 @@
 # The dark palette comes from the qt6ct platform theme and its "darker" colour scheme (Debian:
 # qt6ct); the game itself is not changed for it.
 set -euo pipefail
+# shellcheck source=../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
 out=$2
 mkdir -p "$out"
 work=$(mktemp -d)
-xvfb_pid=""
 game_pid=""
 cleanup() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,14 +26,7 @@ fail() { echo "make-screenshots: $*" >&2; exit 1; }
 scheme=/usr/share/qt6ct/colors/darker.conf
 [[ -e $scheme ]] || fail "$scheme is missing; apt-get install qt6ct"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
 
 mkdir -p "$work/config/qt6ct"
 cat >"$work/config/qt6ct/qt6ct.conf" <<CONF

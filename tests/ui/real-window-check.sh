@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Starts the built game in a real X window under Xvfb (xcb platform), checks that the window has
 # its icon, saves a screenshot, sends one arrow key and one tile press with xdotool, checks that
-# each changed the window, and closes the game through File > Exit. Fails if the window never
-# appears or the game does not end cleanly.
+# each changed the window, and closes the game through File > Exit. Fails if Xvfb or the window
+# never appears or the game does not end cleanly.
 #   real-window-check.sh GAME_EXECUTABLE OUTPUT_FOLDER
 set -euo pipefail
+# shellcheck source=../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
 out=$2
 mkdir -p "$out"
 work=$(mktemp -d)
-xvfb_pid=""
 game_pid=""
 cleanup() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -21,14 +22,7 @@ trap cleanup EXIT
 # A copy of the game alone in a folder of its own, so the check never touches a real score file.
 cp "$game" "$work/corvella"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
 
 QT_QPA_PLATFORM=xcb "$work/corvella" >"$work/game.log" 2>&1 &
 game_pid=$!
