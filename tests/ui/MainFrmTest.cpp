@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDynamicPropertyChangeEvent>
 #include <QFile>
 #include <QLabel>
@@ -16,9 +15,10 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
+#include <stdexcept>
+#include <thread>
 
 #include "FakeClock.h"
 #include "FixedSeedRandom.h"
@@ -43,24 +43,40 @@ const QString kStart = QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 _");
 const QString kNotRankedNotice = QStringLiteral("This game will not enter the high scores.");
 
 // The hint search the window under test uses: the real one, or, while `hold` is set, one that
-// thinks until it is told to stop and then records that it was.
+// thinks until it is told to stop or `release` is set, and then finds nothing, or throws if
+// `fail` is set. Either way it counts how its searches ended.
 struct HeldSearch {
     std::atomic<bool> hold{false};
-    std::atomic<bool> stopped{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> fail{false};
+    std::atomic<int> started{0};
+    std::atomic<int> answered{0};
+    // Searches that ended with nothing because they were told to stop.
+    std::atomic<int> stopped{0};
 };
+
+std::optional<corvella::Hint> HoldOn(HeldSearch& held, const std::stop_token& stop) {
+    while (!stop.stop_requested() && !held.release) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (held.release && held.fail) {
+        throw std::logic_error("the linked-in pattern tables do not match this solver");
+    }
+    return std::nullopt;
+}
 
 corvella::HintSearch SearchWith(std::shared_ptr<HeldSearch> held) {
     return [held](const std::array<corvella::Cell, corvella::Game::kCells>& cells, int blank,
                   std::stop_token stop) -> std::optional<corvella::Hint> {
-        if (!held->hold) {
-            return corvella::FindHint(cells, blank, stop);
+        ++held->started;
+        const std::optional<corvella::Hint> hint =
+            held->hold ? HoldOn(*held, stop) : corvella::FindHint(cells, blank, stop);
+        if (hint) {
+            ++held->answered;
+        } else if (stop.stop_requested()) {
+            ++held->stopped;
         }
-        std::mutex mutex;
-        std::condition_variable_any never;
-        std::unique_lock lock(mutex);
-        never.wait(lock, stop, [] { return false; });
-        held->stopped = true;
-        return std::nullopt;
+        return hint;
     };
 }
 
@@ -92,14 +108,6 @@ const QString kSixtyFourMoves = QStringLiteral("4 11 14 9|15 8 3 1|5 2 7 13|12 1
 //   12  4  8 10
 //    2  6  5  _
 const QString kSixtyMoves = QStringLiteral("15 11 13 14|3 1 9 7|12 4 8 10|2 6 5 _");
-
-// The ids of this process's threads, as the kernel lists them. A hint search runs on a thread of
-// its own, so a new id after F4 is that search, and its id going away means it has ended.
-QSet<QString> ThreadIds() {
-    const QStringList ids =
-        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return QSet<QString>(ids.begin(), ids.end());
-}
 
 // Records, in order, every tile that is marked as the hinted one while it is installed.
 class HintedTiles final : public QObject {
@@ -158,6 +166,7 @@ class MainFrmTest : public QObject {
     void hintMarkReadsWithoutColour();
     void aLongSearchShowsBusyAndStopsOnEscOrAMove_data();
     void aLongSearchShowsBusyAndStopsOnEscOrAMove();
+    void aSearchThatFailsShowsNoHintAndPlayGoesOn();
     void firstHintOfAGameSaysOnceThatItWillNotRank();
     void helpMenuFollowsGame();
     void f1ListsEveryKey();
@@ -194,9 +203,9 @@ class MainFrmTest : public QObject {
     QStringList Win(const std::function<void(QMessageBox*)>& onMessage = {},
                     const QString& name = QStringLiteral("Ada"));
     QString ScoreFilePath() const { return folder_.filePath(QStringLiteral("Corvella.ini")); }
-    // Presses F4 on a board whose search runs long and returns the id of the search's thread,
-    // checked to be running with no answer shown yet.
-    QString StartLongSearch();
+    // Presses F4 on a board whose search runs long; true once the search has started, with no
+    // answer shown yet.
+    bool StartLongSearch();
 
     FakeClock* clock_ = nullptr;
     std::shared_ptr<HeldSearch> held_;
@@ -369,16 +378,13 @@ QStringList MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage,
     return opened;
 }
 
-QString MainFrmTest::StartLongSearch() {
-    const QSet<QString> before = ThreadIds();
+bool MainFrmTest::StartLongSearch() {
     Key(Qt::Key_F4);
-    const QSet<QString> started = ThreadIds() - before;
-    // No event has been handled since F4, so no answer can have been shown, and the search's
-    // thread is still there: it is under way (on these boards it takes seconds).
-    if (started.size() != 1 || window_->game().HintUsed()) {
-        return QString();
+    // No event has been handled since F4, so no answer can have been shown yet.
+    if (!window_->game().HintAsked() || window_->game().HintUsed()) {
+        return false;
     }
-    return *started.begin();
+    return QTest::qWaitFor([this] { return held_->started == 1; });
 }
 
 void MainFrmTest::movesByPressAndKey_data() {
@@ -671,8 +677,8 @@ void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!Tile(i)->property("hint").toBool());
     }
-    // The next request answers for the new board. It starts only once the first search has
-    // ended, so an answer from that one would have come first: only the new one ever shows.
+    // The next request answers for the new board. Whatever the first search still sends arrives
+    // stale and is dropped: only the new answer ever shows.
     Key(Qt::Key_F4);
     QTRY_VERIFY(Tile(14)->property("hint").toBool());
     QCOMPARE(hinted.marked, QStringList{QStringLiteral("Block14")});
@@ -867,7 +873,7 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     }
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->game().HintAsked());
-    QTRY_VERIFY(held_->stopped);
+    QTRY_COMPARE(held_->stopped.load(), 1);
     QCOMPARE(window_->game().HintCell(), -1);
     QVERIFY(!window_->game().HintUsed());
     // Hint works again at once, for the board as it is now.
@@ -875,6 +881,27 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     Key(Qt::Key_F4);
     QTRY_VERIFY(window_->game().HintCell() >= 0);
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
+}
+
+void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
+    auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    Press(12);
+    held_->hold = true;
+    held_->fail = true;
+    Key(Qt::Key_F4);
+    QTRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
+    held_->release = true;  // the search throws, as one whose solver cannot be readied would
+    QTRY_VERIFY(!board->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!window_->game().HintAsked());
+    QCOMPARE(window_->game().HintCell(), -1);
+    QVERIFY(!window_->game().HintUsed());
+    QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("lblHint"))->isVisible());
+    Key(Qt::Key_Left);
+    QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"));
+    // The next hint is looked for as usual.
+    held_->hold = false;
+    Key(Qt::Key_F4);
+    QTRY_COMPARE(window_->game().HintCell(), 14);
 }
 
 void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
@@ -982,23 +1009,25 @@ void MainFrmTest::pausedBoardSaysSoAndShowsNoNumber() {
 void MainFrmTest::closingTheWindowStopsALongHintSearch() {
     Open(std::make_unique<FixedSeedRandom>(std::vector<std::uint32_t>{106}));
     QCOMPARE(Grid(), kSixtyFourMoves);
-    const QString search = StartLongSearch();
-    QVERIFY(!search.isEmpty());
+    QVERIFY(StartLongSearch());
     window_.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(!ThreadIds().contains(search), 20000);
+    // The window waits for its search as it goes; the search ended because it was told to stop,
+    // not because it had found the answer.
+    QCOMPARE(held_->stopped.load(), 1);
+    QCOMPARE(held_->answered.load(), 0);
 }
 
 void MainFrmTest::newGameDuringALongHintSearchDropsIt() {
     Open(std::make_unique<FixedSeedRandom>(std::vector<std::uint32_t>{106, 13}));
     QCOMPARE(Grid(), kSixtyFourMoves);
-    const QString search = StartLongSearch();
-    QVERIFY(!search.isEmpty());
+    QVERIFY(StartLongSearch());
     Key(Qt::Key_F2);
     QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 0"));
     QCOMPARE(Grid(), kSixtyMoves);
-    // Once the old search's thread is gone, whatever it sent has been handed over: it must not
-    // have marked the new game as helped.
-    QTRY_VERIFY_WITH_TIMEOUT(!ThreadIds().contains(search), 20000);
+    // Told to stop, the old search gives up rather than solving on; whatever it sent must not
+    // mark the new game as helped.
+    QTRY_COMPARE(held_->stopped.load(), 1);
+    QCOMPARE(held_->answered.load(), 0);
     QCoreApplication::sendPostedEvents();
     QVERIFY(!window_->game().HintUsed());
     // The new game gets hints of its own.
