@@ -1,5 +1,6 @@
 #include "MainFrm.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -72,6 +73,9 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
                    Qt::MSWindowsFixedSizeDialogHint);
     BuildControls();
     BuildMenus();
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, &MainFrm::OnMenuClosed);
+    }
 
     timer_.setInterval(500);
     connect(&timer_, &QTimer::timeout, this, &MainFrm::OnClockTick);
@@ -372,6 +376,21 @@ void MainFrm::OnHintSearchEnded() {
 void MainFrm::OnStopHintSearch() {
     game_.WithdrawHint();
     StopStaleHintSearch();
+}
+
+void MainFrm::OnMenuClosed() {
+    // A menu closed with Esc leaves the menu bar holding the keyboard, where the arrows would walk
+    // an unseen menu bar. Once no other menu has opened in its place, they go back to the board.
+    // Checked once the menu has finished handling its key.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QApplication::activePopupWidget() == nullptr && focusWidget() == menuBar()) {
+                menuBar()->clearFocus();
+                FocusKeyCatcher();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainFrm::OnClockTick() {

@@ -57,6 +57,8 @@ class MainFrm final : public QMainWindow, private GameHost {
     void OnTogglePause();
     void OnUndo();
     void OnClockTick();
+    // Gives the keyboard back to the board once a menu has closed.
+    void OnMenuClosed();
     void OnViewHighscores();
     void OnHint();
     void OnHintFound(int cell, int movesToGo);

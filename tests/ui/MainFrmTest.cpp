@@ -176,6 +176,8 @@ class MainFrmTest : public QObject {
     void pausedBoardSaysSoAndShowsNoNumber();
     void closingTheWindowStopsALongHintSearch();
     void newGameDuringALongHintSearchDropsIt();
+    void arrowsMoveTilesAgainAfterAMenuCloses_data();
+    void arrowsMoveTilesAgainAfterAMenuCloses();
 
   private:
     // Opens a fresh window under test whose games are dealt by `random`.
@@ -1033,6 +1035,42 @@ void MainFrmTest::newGameDuringALongHintSearchDropsIt() {
     // The new game gets hints of its own.
     Key(Qt::Key_F4);
     QTRY_VERIFY_WITH_TIMEOUT(window_->game().HintUsed(), 20000);
+    QCOMPARE(held_->answered.load(), 1);
+}
+
+void MainFrmTest::arrowsMoveTilesAgainAfterAMenuCloses_data() {
+    QTest::addColumn<int>("menuKey");
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<QString>("closed");
+    QTest::newRow("Alt+G") << int(Qt::Key_G) << QString() << "mnuGame";
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << QString() << "mnuFile";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString() << "mnuHelp";
+    // Right walks from the open Game menu to the Help menu, which stays open in its place.
+    QTest::newRow("Alt+G, Right") << int(Qt::Key_G) << "Right"
+                                  << "mnuHelp";
+}
+
+void MainFrmTest::arrowsMoveTilesAgainAfterAMenuCloses() {
+    QFETCH(int, menuKey);
+    QFETCH(QString, walk);
+    QFETCH(QString, closed);
+    Key(Qt::Key(menuKey), Qt::AltModifier);
+    QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    if (!walk.isEmpty()) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(QApplication::activePopupWidget());
+    }
+    QWidget* menu = QApplication::activePopupWidget();
+    QCOMPARE(menu->objectName(), closed);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    // What the window queued as the menu closed has run, as it has before a player's next key.
+    // (Events are not processed further: the offscreen platform would deactivate the window
+    // here, which a desktop does not.)
+    QCoreApplication::sendPostedEvents();
+    Key(Qt::Key_Right);
+    QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 14 _ 15"));
 }
 
 QTEST_MAIN(MainFrmTest)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built game in a real X window under Xvfb (xcb platform), checks that the window has
-# its icon, saves a screenshot, sends one arrow key and one tile press with xdotool, checks that
-# each changed the window, and closes the game through File > Exit. Fails if Xvfb or the window
-# never appears or the game does not end cleanly.
+# its icon, saves a screenshot, sends one arrow key and one tile press with xdotool, opens and
+# closes the Game menu and sends another arrow key, checks that each move changed the window, and
+# closes the game through File > Exit. Fails if Xvfb or the window never appears or the game does
+# not end cleanly.
 #   real-window-check.sh GAME_EXECUTABLE OUTPUT_FOLDER
 set -euo pipefail
 # shellcheck source=../support/xvfb.sh
@@ -69,6 +70,11 @@ changed() {
     shot "$2"
     differs "$1" "$2"
 }
+# Takes screenshot $2 until its board is that of screenshot $1 again.
+unchanged() {
+    shot "$2"
+    ! differs "$1" "$2"
+}
 # Runs the command after $1 every 0.05 s until it succeeds; fails after 20 s, naming $1.
 wait_for() {
     local what=$1
@@ -94,9 +100,19 @@ xdotool mousemove --window "$window" 40 $((menu + 224)) click 1
 wait_for "the tile press to move tiles" changed "$work/after-key.png" "$work/after-press.png"
 cp "$work/after-press.png" "$out/corvella-after-moves.png"
 
+# A menu opened with Alt+G and closed with Esc hands the keyboard back to the board: the next
+# arrow key moves a tile (Left: the blank is now bottom-left, and the tile right of it slides).
+xdotool key --window "$window" alt+g
+wait_for "the Game menu to open" changed "$work/after-press.png" "$work/game-menu.png"
+xdotool key --window "$window" Escape
+wait_for "the Game menu to close" unchanged "$work/after-press.png" "$work/menu-closed.png"
+xdotool key --window "$window" Left
+wait_for "an arrow key after the menu to move a tile" changed "$work/after-press.png" \
+    "$work/after-menu.png"
+
 # File > Exit by its mnemonics, once the open File menu covers part of the board.
 xdotool key --window "$window" alt+f
-wait_for "the File menu to open" changed "$work/after-press.png" "$work/menu.png"
+wait_for "the File menu to open" changed "$work/after-menu.png" "$work/menu.png"
 xdotool key x
 for _ in $(seq 100); do
     kill -0 "$game_pid" 2>/dev/null || break
