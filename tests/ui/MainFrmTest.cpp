@@ -168,6 +168,8 @@ class MainFrmTest : public QObject {
     void aLongSearchShowsBusyAndStopsOnEscOrAMove();
     void aSearchThatFailsShowsNoHintAndPlayGoesOn();
     void firstHintOfAGameSaysOnceThatItWillNotRank();
+    void hintWordsGoOnAPressAnywhereOrEsc_data();
+    void hintWordsGoOnAPressAnywhereOrEsc();
     void helpMenuFollowsGame();
     void f1ListsEveryKey();
     void aboutNamesVersionAndLicence();
@@ -189,6 +191,9 @@ class MainFrmTest : public QObject {
     QWidget* KeyCatcher() const;
     void Press(int index, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
+    // A press at a point in the main window's coordinates.
+    void PressAt(QPoint inWindow, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers modifiers = {});
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Plays "p12 kLeft ...": p presses a tile by its cell (r with the right button, m with the
     // middle one and Ctrl), k sends an arrow key by its name, kCtrlZ undoes; F2, F3, F4 and Esc
@@ -197,6 +202,10 @@ class MainFrmTest : public QObject {
     corvella::TileButton* Block(int index) const;
     // Where `widget` lies in the main window's coordinates.
     QRect InWindow(const QWidget* widget) const;
+    // The tile's description, as a screen reader gets it.
+    QString Description(int index) const;
+    // What shows on the board over a tile, other than the tiles themselves.
+    QStringList Covering() const;
     // The text and the title of the next message box to open while `open` runs; closes it.
     QPair<QString, QString> MessageFrom(const std::function<void()>& open);
     // Wins the starting board and answers every window the win opens: "You won!" (after
@@ -270,12 +279,15 @@ QWidget* MainFrmTest::KeyCatcher() const {
 }
 
 void MainFrmTest::Press(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    // Sent through the window at the tile's place, as a real press would arrive: a hidden or
-    // disabled tile never gets it.
-    QWidget* tile = Tile(index);
-    const QPoint centre = tile->mapTo(window_.get(), tile->rect().center());
-    QTest::mousePress(window_->windowHandle(), button, modifiers, centre);
-    QTest::mouseRelease(window_->windowHandle(), button, modifiers, centre);
+    PressAt(InWindow(Tile(index)).center(), button, modifiers);
+}
+
+void MainFrmTest::PressAt(QPoint inWindow, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers) {
+    // Sent through the window, as a real press would arrive: a hidden or disabled tile never
+    // gets it.
+    QTest::mousePress(window_->windowHandle(), button, modifiers, inWindow);
+    QTest::mouseRelease(window_->windowHandle(), button, modifiers, inWindow);
 }
 
 void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -322,6 +334,26 @@ corvella::TileButton* MainFrmTest::Block(int index) const {
 
 QRect MainFrmTest::InWindow(const QWidget* widget) const {
     return {widget->mapTo(window_.get(), QPoint(0, 0)), widget->size()};
+}
+
+QString MainFrmTest::Description(int index) const {
+    return QAccessible::queryAccessibleInterface(Tile(index))->text(QAccessible::Description);
+}
+
+QStringList MainFrmTest::Covering() const {
+    QStringList covering;
+    auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    for (QWidget* child : board->findChildren<QWidget*>()) {
+        if (!child->isVisible() || qobject_cast<corvella::TileButton*>(child)) {
+            continue;
+        }
+        for (int i = 0; i < 16; ++i) {
+            if (Tile(i)->isVisible() && child->geometry().intersects(Tile(i)->geometry())) {
+                covering << child->objectName() + QStringLiteral(" over ") + Tile(i)->objectName();
+            }
+        }
+    }
+    return covering;
 }
 
 QPair<QString, QString> MainFrmTest::MessageFrom(const std::function<void()>& open) {
@@ -632,16 +664,26 @@ void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution() {
     }
     QCOMPARE(Grid(), grid);  // a hint moves nothing and counts nothing
     QCOMPARE(Label("lblMoves"), moves);
-    // The text shows on the board, not only when hovered.
+    QCOMPARE(Description(cell), tip);
+    // The text shows on the board, not only when hovered, for a few seconds.
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
     QVERIFY2(text->text().startsWith(tip), qPrintable(text->text()));
-    // No timer takes it away: it is still there when the clock has ticked on by ten minutes.
+    auto* wordsTimer = window_->findChild<QTimer*>(QStringLiteral("hintWordsTimer"));
+    QVERIFY(wordsTimer->isActive());
+    QVERIFY(wordsTimer->interval() >= 3000 && wordsTimer->interval() <= 10000);
+    wordsTimer->start(0);  // run out now
+    QTRY_VERIFY(!text->isVisible());
+    // The mark and the moves to go stay, however long the player thinks.
     clock_->Advance(std::chrono::minutes(10));
     QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 10:00"));
     QVERIFY(Tile(cell)->property("hint").toBool());
     QCOMPARE(Tile(cell)->toolTip(), tip);
+    QCOMPARE(Description(cell), tip);
+    // F4 brings the words back while the mark shows.
+    Key(Qt::Key_F4);
     QVERIFY(text->isVisible());
+    QVERIFY(text->text().startsWith(tip));
 }
 
 void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
@@ -724,20 +766,23 @@ void MainFrmTest::everyWindowCarriesTheGameIcon() {
 void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("stays");
+    QTest::addColumn<bool>("wordsStay");
     // The hint: 13 (cell 13) slides left into the blank at cell 12.
-    QTest::newRow("arrow key that moves") << "kLeft" << false;
-    QTest::newRow("press that moves") << "p14" << false;
-    QTest::newRow("undo") << "kCtrlZ" << false;
-    QTest::newRow("pause") << "F3" << false;
-    QTest::newRow("new game") << "F2" << false;
-    QTest::newRow("arrow key that moves nothing") << "kRight" << true;
-    QTest::newRow("press out of line") << "p5" << true;
-    QTest::newRow("asking again") << "F4" << true;
+    QTest::newRow("arrow key that moves") << "kLeft" << false << false;
+    QTest::newRow("press that moves") << "p14" << false << false;
+    QTest::newRow("undo") << "kCtrlZ" << false << false;
+    QTest::newRow("pause") << "F3" << false << false;
+    QTest::newRow("new game") << "F2" << false << false;
+    QTest::newRow("arrow key that moves nothing") << "kRight" << true << true;
+    QTest::newRow("press out of line") << "p5" << true << false;
+    QTest::newRow("Esc") << "Esc" << true << false;
+    QTest::newRow("asking again") << "F4" << true << true;
 }
 
 void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
     QFETCH(QString, step);
     QFETCH(bool, stays);
+    QFETCH(bool, wordsStay);
     Press(12);
     Key(Qt::Key_F4);
     QTRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
@@ -749,8 +794,9 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
         QCOMPARE(Block(i)->HintMark() != Qt::NoArrow, marked);
         QCOMPARE(Tile(i)->property("hint").toBool(), marked);
     }
-    QCOMPARE(text->isVisible(), stays);
+    QCOMPARE(text->isVisible(), wordsStay);
     QCOMPARE(window_->game().HintCell(), stays ? 13 : -1);
+    QCOMPARE(Tile(13)->toolTip().isEmpty(), !stays);
 }
 
 void MainFrmTest::hintTextCoversNeitherTileNorBlank_data() {
@@ -922,6 +968,58 @@ void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
     Key(Qt::Key_F4);
     QTRY_VERIFY(text->isVisible());
     QVERIFY(text->text().endsWith(kNotRankedNotice));
+}
+
+void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("movesNothing");
+    QTest::newRow("Esc") << "Esc" << true;
+    QTest::newRow("press on the green frame") << "Frame1" << true;
+    QTest::newRow("press on the moves label") << "lblMoves" << true;
+    QTest::newRow("press on a tile out of line") << "Block5" << true;
+    QTest::newRow("right press on the time label") << "lblTime" << true;
+    // Whatever lies under the words takes the press as usual: a tile in line with the blank
+    // would move, and the mark would go with that move.
+    QTest::newRow("press on the words") << "lblHint" << false;
+}
+
+void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc() {
+    QFETCH(QString, where);
+    QFETCH(bool, movesNothing);
+    // Six moves from the goal, so that no press below can win:
+    //   _  2  3  4
+    //   1  6  7  8
+    //   5 10 11 12
+    //   9 13 14 15
+    Play(QStringLiteral("p12 p0"));
+    Key(Qt::Key_F4);
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    QTRY_VERIFY(text->isVisible());
+    const int cell = window_->game().HintCell();
+    const QString description = Description(cell);
+    QVERIFY(!description.isEmpty());
+    QVERIFY(!Covering().isEmpty());  // the words hide part of the board
+    const QString moves = Label("lblMoves");
+    if (where == QLatin1String("Esc")) {
+        Key(Qt::Key_Escape);
+    } else {
+        auto* widget = window_->findChild<QWidget*>(where);
+        // The green frame's top left corner lies outside every tile.
+        const QPoint point = where == QLatin1String("Frame1")
+                                 ? InWindow(widget).topLeft() + QPoint(2, 2)
+                                 : InWindow(widget).center();
+        PressAt(point, where == QLatin1String("lblTime") ? Qt::RightButton : Qt::LeftButton);
+    }
+    QVERIFY(!text->isVisible());
+    QCOMPARE(Covering(), QStringList());
+    if (movesNothing) {
+        // The mark and the moves to go stay.
+        QCOMPARE(Label("lblMoves"), moves);
+        QVERIFY(Block(cell)->HintMark() != Qt::NoArrow);
+        QCOMPARE(Description(cell), description);
+    }
+    // The keys still reach the board.
+    QCOMPARE(QApplication::focusWidget(), KeyCatcher());
 }
 
 void MainFrmTest::helpMenuFollowsGame() {
