@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolTip>
 #include <QtTest>
 
 #include <atomic>
@@ -689,10 +688,10 @@ void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution() {
 void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
     QVERIFY(Action("mnuGameHint")->isEnabled());
     QVERIFY(!Action("mnuGameHint")->statusTip().isEmpty());
-    // Short enough to sit on one line near the menu.
+    // Short enough to sit on one line near the menu, in whatever font the desktop has.
     const QString tip = Action("mnuGameHint")->toolTip();
     QVERIFY(!tip.contains(QLatin1Char('\n')));
-    QVERIFY2(QFontMetrics(QToolTip::font()).horizontalAdvance(tip) <= 320, qPrintable(tip));
+    QVERIFY2(tip.size() <= 48, qPrintable(tip));
     Key(Qt::Key_F3);
     QVERIFY(!Action("mnuGameHint")->isEnabled());
     Key(Qt::Key_F3);
