@@ -78,7 +78,23 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToHide, this, &MainFrm::OnMenuClosed);
     }
+    BuildTimers();
+    connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
+    connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
 
+    // The laid-out area is the client area below the menu bar; the window fits around it.
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    OnNewGame();
+}
+
+MainFrm::~MainFrm() = default;
+
+void MainFrm::BuildTimers() {
     timer_.setInterval(500);
     connect(&timer_, &QTimer::timeout, this, &MainFrm::OnClockTick);
     // The focus goes to the key catcher from a timer, not at once: a window takes the keyboard
@@ -94,20 +110,7 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
     hintWordsTimer_->setInterval(kHintWordsMs);
     hintWordsTimer_->setSingleShot(true);
     connect(hintWordsTimer_, &QTimer::timeout, this, &MainFrm::HideHintWords);
-    connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
-    connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
-
-    // The laid-out area is the client area below the menu bar; the window fits around it.
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    OnNewGame();
 }
-
-MainFrm::~MainFrm() = default;
 
 void MainFrm::BuildControls() {
     auto* client = new QWidget(this);

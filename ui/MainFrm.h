@@ -49,6 +49,8 @@ class MainFrm final : public QMainWindow, private GameHost {
     void BuildControls();
     void BuildPausedText();
     void BuildMenus();
+    // The clock, the focus timer and the hint's two timers, each connected to what it does.
+    void BuildTimers();
     // Shows the Game's state in every widget, action and timer, the hint included.
     void Refresh();
     // Marks the hinted tile and, while they are wanted, places the hint's words beside it; with
