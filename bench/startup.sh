@@ -4,7 +4,7 @@
 # idle and over 5 s while paused.
 #   bench/startup.sh [BUILD_FOLDER]     (default build/bench, the bench preset; build it first)
 set -euo pipefail
-# shellcheck source=../tests/support/xvfb.sh
+# shellcheck source-path=SCRIPTDIR source=../tests/support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xvfb.sh"
 build=${1:-build/bench}
 game=$build/app/corvella

@@ -32,7 +32,7 @@ fi
 game=$2
 solve=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../support/xvfb.sh
+# shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
 source "$here/../support/xvfb.sh"
 work=$(mktemp -d -t corvella-e2e.XXXXXX)
 launcher_pid=""

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the shell checks that need an X display (the real-window check, the screenshots, the
 # end-to-end game, the start-up benchmark). Defines:
 #   start_xvfb FOLDER   starts Xvfb (1024 x 768, 24 bits) on a free display that Xvfb picks

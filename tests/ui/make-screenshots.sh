@@ -9,7 +9,7 @@
 # The dark palette comes from the qt6ct platform theme and its "darker" colour scheme (Debian:
 # qt6ct); the game itself is not changed for it.
 set -euo pipefail
-# shellcheck source=../support/xvfb.sh
+# shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
 out=$2

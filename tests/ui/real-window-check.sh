@@ -6,7 +6,7 @@
 # not end cleanly.
 #   real-window-check.sh GAME_EXECUTABLE OUTPUT_FOLDER
 set -euo pipefail
-# shellcheck source=../support/xvfb.sh
+# shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
 out=$2
