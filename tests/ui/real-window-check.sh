@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built game in a real X window under Xvfb (xcb platform), checks that the window has
 # its icon, saves a screenshot, sends one arrow key and one tile press with xdotool, opens and
-# closes the Game menu and sends another arrow key, checks that each move changed the window, and
-# closes the game through File > Exit. Fails if Xvfb or the window never appears or the game does
-# not end cleanly.
+# closes the Game menu and sends another arrow key, checks that each move changed the window,
+# asks for a hint and takes its words away with a click and with Esc, and closes the game through
+# File > Exit. Fails if Xvfb or the window never appears or the game does not end cleanly.
 #   real-window-check.sh GAME_EXECUTABLE OUTPUT_FOLDER
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
@@ -110,9 +110,29 @@ xdotool key --window "$window" Left
 wait_for "an arrow key after the menu to move a tile" changed "$work/after-press.png" \
     "$work/after-menu.png"
 
+# A hint's words (white on a dark box) go on a click anywhere and on Esc, uncovering the tiles,
+# while the mark (the hint colour) stays. The click lands on the green frame's top left corner,
+# outside every tile; F4 shows the words again.
+words_shown() {
+    shot "$1"
+    (($(pixels "$1" 'rgb(30,30,30)') > 400 && $(pixels "$1" '#ffd54a') > 500))
+}
+words_gone() {
+    shot "$1"
+    (($(pixels "$1" 'rgb(30,30,30)') < 50 && $(pixels "$1" '#ffd54a') > 500))
+}
+xdotool key --window "$window" F4
+wait_for "the hint and its words" words_shown "$work/hint.png"
+xdotool mousemove --window "$window" 11 $((menu + 43)) click 1
+wait_for "a click on the frame to take the hint's words away" words_gone "$work/hint-click.png"
+xdotool key --window "$window" F4
+wait_for "F4 to show the hint's words again" words_shown "$work/hint-again.png"
+xdotool key --window "$window" Escape
+wait_for "Esc to take the hint's words away" words_gone "$work/hint-esc.png"
+
 # File > Exit by its mnemonics, once the open File menu covers part of the board.
 xdotool key --window "$window" alt+f
-wait_for "the File menu to open" changed "$work/after-menu.png" "$work/menu.png"
+wait_for "the File menu to open" changed "$work/hint-esc.png" "$work/menu.png"
 xdotool key x
 for _ in $(seq 100); do
     kill -0 "$game_pid" 2>/dev/null || break
