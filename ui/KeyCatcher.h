@@ -17,7 +17,7 @@ class KeyCatcher final : public QWidget {
   signals:
     // An arrow key arrived, as its key code: Left 37, Up 38, Right 39, Down 40.
     void keyDown(int keyCode);
-    // Esc arrived: the player gives up waiting for a hint.
+    // Esc arrived: the player gives up waiting for a hint, or is done reading one.
     void escapePressed();
 
   protected:

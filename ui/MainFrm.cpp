@@ -1,5 +1,6 @@
 #include "MainFrm.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -33,6 +34,8 @@ std::unique_ptr<RandomSource> OrDefault(std::unique_ptr<RandomSource> random) {
 
 // A search that ends sooner passes unnoticed; a longer one shows the busy cursor.
 constexpr int kHintSlowMs = 150;
+// Long enough to read the hint's words twice; the mark itself stays until the next move.
+constexpr int kHintWordsMs = 6000;
 // Wide enough that a window manager's title bar, with its buttons, never cuts "Game Over" short.
 constexpr int kWonBoxMinWidth = 260;
 
@@ -72,17 +75,10 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
                    Qt::MSWindowsFixedSizeDialogHint);
     BuildControls();
     BuildMenus();
-
-    timer_.setInterval(500);
-    connect(&timer_, &QTimer::timeout, this, &MainFrm::OnClockTick);
-    // The focus goes to the key catcher from a timer, not at once: a window takes the keyboard
-    // focus only once it is visible, and a new game may start before the window is shown.
-    timer1_.setInterval(1);
-    timer1_.setSingleShot(true);
-    connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
-    hintSlowTimer_.setInterval(kHintSlowMs);
-    hintSlowTimer_.setSingleShot(true);
-    connect(&hintSlowTimer_, &QTimer::timeout, this, &MainFrm::OnHintSlow);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, &MainFrm::OnMenuClosed);
+    }
+    BuildTimers();
     connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
     connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
 
@@ -97,6 +93,24 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
 }
 
 MainFrm::~MainFrm() = default;
+
+void MainFrm::BuildTimers() {
+    timer_.setInterval(500);
+    connect(&timer_, &QTimer::timeout, this, &MainFrm::OnClockTick);
+    // The focus goes to the key catcher from a timer, not at once: a window takes the keyboard
+    // focus only once it is visible, and a new game may start before the window is shown.
+    timer1_.setInterval(1);
+    timer1_.setSingleShot(true);
+    connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
+    hintSlowTimer_.setInterval(kHintSlowMs);
+    hintSlowTimer_.setSingleShot(true);
+    connect(&hintSlowTimer_, &QTimer::timeout, this, &MainFrm::OnHintSlow);
+    hintWordsTimer_ = new QTimer(this);
+    hintWordsTimer_->setObjectName(QStringLiteral("hintWordsTimer"));
+    hintWordsTimer_->setInterval(kHintWordsMs);
+    hintWordsTimer_->setSingleShot(true);
+    connect(hintWordsTimer_, &QTimer::timeout, this, &MainFrm::HideHintWords);
+}
 
 void MainFrm::BuildControls() {
     auto* client = new QWidget(this);
@@ -147,12 +161,13 @@ void MainFrm::BuildControls() {
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(TwipRect(1440, 4920, 255, 195));
     connect(text1_, &KeyCatcher::keyDown, this, &MainFrm::OnKeyDown);
-    connect(text1_, &KeyCatcher::escapePressed, this, &MainFrm::OnStopHintSearch);
+    connect(text1_, &KeyCatcher::escapePressed, this, &MainFrm::OnEscape);
 
     BuildPausedText();
 
     // The hint's words, light on dark in a box of their own so they read on tiles and frame
-    // alike, in either palette; placed beside the hinted tile whenever a hint shows.
+    // alike, in either palette; placed beside the hinted tile when a hint arrives, they cover
+    // other tiles and so go again after a while, on Esc or on a press anywhere in the window.
     lblHint_ = new QLabel(frame1_);
     lblHint_->setObjectName(QStringLiteral("lblHint"));
     lblHint_->setTextFormat(Qt::PlainText);
@@ -265,11 +280,13 @@ void MainFrm::RefreshHint() {
     for (int i = 0; i < Game::kCells; ++i) {
         TileButton* block = block_[static_cast<std::size_t>(i)];
         block->SetHintMark(i == hinted ? Toward(i, blank) : Qt::NoArrow);
-        // Hovered, and for a screen reader as the tile's description.
+        // The moves to go stay with the mark after the words have gone: hovered, and for a
+        // screen reader as the tile's description.
         block->setToolTip(i == hinted ? hint : QString());
+        block->setAccessibleDescription(i == hinted ? hint : QString());
     }
-    if (hinted < 0) {
-        lblHint_->hide();
+    if (hinted < 0 || !hintWordsWanted_) {
+        HideHintWords();
         return;
     }
     const int frameAndMargin = 2 * (lblHint_->frameWidth() + lblHint_->margin());
@@ -284,6 +301,31 @@ void MainFrm::RefreshHint() {
     lblHint_->setGeometry(place);
     lblHint_->setVisible(!place.isEmpty());
     lblHint_->raise();
+}
+
+void MainFrm::ShowHintWords() {
+    hintWordsWanted_ = true;
+    hintWordsTimer_->start();
+    // Every press in the window passes by here first, a press on a tile still moving it.
+    qApp->installEventFilter(this);
+    RefreshHint();
+}
+
+void MainFrm::HideHintWords() {
+    hintWordsWanted_ = false;
+    hintWordsTimer_->stop();
+    qApp->removeEventFilter(this);
+    lblHint_->hide();
+}
+
+bool MainFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) {
+            HideHintWords();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrm::FocusKeyCatcher() {
@@ -333,8 +375,13 @@ void MainFrm::OnUndo() {
 }
 
 void MainFrm::OnHint() {
-    // One hint at a time: none while one shows or is being looked for.
-    if (!game_.HintEnabled() || game_.HintCell() >= 0 || hintRunner_.Busy()) {
+    // One hint at a time: none while one is being looked for, and while one shows, its words
+    // again.
+    if (game_.HintCell() >= 0) {
+        ShowHintWords();
+        return;
+    }
+    if (!game_.HintEnabled() || hintRunner_.Busy()) {
         return;
     }
     game_.AskHint();
@@ -361,6 +408,7 @@ void MainFrm::OnHintFound(int cell, int movesToGo) {
     }
     lblHint_->setText(text);
     Refresh();
+    ShowHintWords();
 }
 
 void MainFrm::OnHintSearchEnded() {
@@ -369,9 +417,26 @@ void MainFrm::OnHintSearchEnded() {
     StopStaleHintSearch();
 }
 
-void MainFrm::OnStopHintSearch() {
+void MainFrm::OnEscape() {
+    // Esc gives up waiting for a hint, or takes a shown hint's words away (its mark stays).
     game_.WithdrawHint();
     StopStaleHintSearch();
+    HideHintWords();
+}
+
+void MainFrm::OnMenuClosed() {
+    // A menu closed with Esc leaves the menu bar holding the keyboard, where the arrows would walk
+    // an unseen menu bar. Once no other menu has opened in its place, they go back to the board.
+    // Checked once the menu has finished handling its key.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QApplication::activePopupWidget() == nullptr && focusWidget() == menuBar()) {
+                menuBar()->clearFocus();
+                FocusKeyCatcher();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainFrm::OnClockTick() {

@@ -41,14 +41,24 @@ class MainFrm final : public QMainWindow, private GameHost {
 
     const Game& game() const { return game_; }
 
+  protected:
+    // Takes the hint's words away on a mouse press anywhere in the window, while they show.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void BuildControls();
     void BuildPausedText();
     void BuildMenus();
+    // The clock, the focus timer and the hint's two timers, each connected to what it does.
+    void BuildTimers();
     // Shows the Game's state in every widget, action and timer, the hint included.
     void Refresh();
-    // Marks the hinted tile and places the hint's words beside it, or takes both away.
+    // Marks the hinted tile and, while they are wanted, places the hint's words beside it; with
+    // no hint, takes both away.
     void RefreshHint();
+    // Shows the words of the hint that shows for a while, or takes them away; the mark stays.
+    void ShowHintWords();
+    void HideHintWords();
     void FocusKeyCatcher();
 
     void OnTilePressed(int index);
@@ -57,11 +67,14 @@ class MainFrm final : public QMainWindow, private GameHost {
     void OnTogglePause();
     void OnUndo();
     void OnClockTick();
+    // Gives the keyboard back to the board once a menu has closed.
+    void OnMenuClosed();
     void OnViewHighscores();
     void OnHint();
     void OnHintFound(int cell, int movesToGo);
     void OnHintSearchEnded();
-    void OnStopHintSearch();
+    // Stops a running hint search, or takes a shown hint's words away.
+    void OnEscape();
     void OnHintSlow();
     // Runs `action` on the game, stops a hint search that the action made stale (the game drops
     // the request when the board or the pause changes), and refreshes every widget.
@@ -99,6 +112,9 @@ class MainFrm final : public QMainWindow, private GameHost {
     // over the board once a search has run for a noticeable while.
     HintRunner hintRunner_;
     QTimer hintSlowTimer_;
+    // Takes the hint's words away a few seconds after they appear; they show while wanted.
+    QTimer* hintWordsTimer_ = nullptr;
+    bool hintWordsWanted_ = false;
     QAction* mnuFileViewHS_ = nullptr;
     QAction* mnuFileExit_ = nullptr;
     QAction* mnuGameNew_ = nullptr;
