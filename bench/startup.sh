@@ -4,28 +4,23 @@
 # idle and over 5 s while paused.
 #   bench/startup.sh [BUILD_FOLDER]     (default build/bench, the bench preset; build it first)
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../tests/support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xvfb.sh"
 build=${1:-build/bench}
 game=$build/app/corvella
 timer=$build/bench/startup/window_timer
 [[ -x $game && -x $timer ]] || { echo "build $game and $timer first" >&2; exit 2; }
 
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 cp "$game" "$work/corvella"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+start_xvfb "$work"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime"
 
 # CPU time used by a process so far, in microseconds (the scheduler's nanosecond count).

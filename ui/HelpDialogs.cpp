@@ -23,7 +23,7 @@ void ShowKeyboardShortcuts(QWidget* parent) {
                          "F2: New Game\n"
                          "F3: Pause or Resume\n"
                          "F4: Hint, the best next move\n"
-                         "Esc: stop a hint that is still being looked for\n"
+                         "Esc: stop a hint that is still being looked for, or hide its words\n"
                          "Ctrl+Z: Undo Last Move\n"
                          "F1: Keyboard Shortcuts\n"
                          "Ctrl+Q: Exit\n"

@@ -1,5 +1,6 @@
 #include "HintRunner.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -9,46 +10,64 @@ HintRunner::HintRunner(HintSearch search, QObject* parent)
     : QObject(parent), search_(search ? std::move(search) : HintSearch(FindHint)) {}
 
 HintRunner::~HintRunner() {
-    worker_.request_stop();
+    // Every search is asked first, so that they wind down together while the joins wait.
+    for (Worker& worker : workers_) {
+        worker.thread.request_stop();
+    }
 }
 
 bool HintRunner::Start(const Board& board) {
     if (busy_) {
         return false;
     }
-    if (worker_.joinable()) {
-        // A cancelled search ends within milliseconds of its stop request.
-        worker_.request_stop();
-        worker_.join();
-    }
+    ForgetDoneWorkers();
     busy_ = true;
     const std::uint64_t generation = ++generation_;
-    worker_ = std::jthread([this, generation, board](std::stop_token stop) {
-        const std::optional<Hint> hint = search_(board, stop);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::jthread thread([this, generation, board, done](std::stop_token stop) {
+        std::optional<Hint> hint = Search(board, std::move(stop));
         // Back on the runner's own thread; dropped by Qt if the runner is gone by then.
         QMetaObject::invokeMethod(
-            this,
-            [this, generation, hint] {
-                if (generation != generation_) {
-                    return;
-                }
-                busy_ = false;
-                if (hint) {
-                    emit found(hint->cell, hint->movesToGo);
-                }
-                emit finished();
-            },
-            Qt::QueuedConnection);
+            this, [this, generation, hint] { Deliver(generation, hint); }, Qt::QueuedConnection);
+        *done = true;
     });
+    current_ = thread.get_stop_source();
+    workers_.push_back(Worker{std::move(thread), std::move(done)});
     return true;
+}
+
+std::optional<Hint> HintRunner::Search(const Board& board, std::stop_token stop) const {
+    try {
+        return search_(board, std::move(stop));
+    } catch (...) {
+        // The solver could not be readied (its tables do not match, or memory ran out): the
+        // player gets no hint this time and plays on.
+        return std::nullopt;
+    }
+}
+
+void HintRunner::Deliver(std::uint64_t generation, std::optional<Hint> hint) {
+    ForgetDoneWorkers();
+    if (generation != generation_) {
+        return;
+    }
+    busy_ = false;
+    if (hint) {
+        emit found(hint->cell, hint->movesToGo);
+    }
+    emit finished();
 }
 
 void HintRunner::Cancel() {
     if (busy_) {
-        worker_.request_stop();
+        current_.request_stop();
         ++generation_;
         busy_ = false;
     }
+}
+
+void HintRunner::ForgetDoneWorkers() {
+    std::erase_if(workers_, [](const Worker& worker) { return worker.done->load(); });
 }
 
 }  // namespace corvella

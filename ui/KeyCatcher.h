@@ -19,7 +19,7 @@ class KeyCatcher final : public QWidget {
   signals:
     // An arrow key arrived: Left asks the tile right of the blank to move left, and so on.
     void arrowPressed(corvella::Direction toward);
-    // Esc arrived: the player gives up waiting for a hint.
+    // Esc arrived: the player gives up waiting for a hint, or is done reading one.
     void escapePressed();
 
   protected:

@@ -1,5 +1,6 @@
 #include "MainFrm.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -33,6 +34,8 @@ std::unique_ptr<RandomSource> OrDefault(std::unique_ptr<RandomSource> random) {
 
 // A search that ends sooner passes unnoticed; a longer one shows the busy cursor.
 constexpr int kHintSlowMs = 150;
+// Long enough to read the hint's words twice; the mark itself stays until the next move.
+constexpr int kHintWordsMs = 6000;
 // Wide enough that a window manager's title bar, with its buttons, never cuts "Game Over" short.
 constexpr int kWonBoxMinWidth = 260;
 
@@ -147,7 +150,7 @@ void MainFrm::BuildKeyCatcher(QWidget* client) {
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(TwipRect(1440, 4920, 255, 195));
     connect(text1_, &KeyCatcher::arrowPressed, this, &MainFrm::OnArrow);
-    connect(text1_, &KeyCatcher::escapePressed, this, &MainFrm::OnStopHintSearch);
+    connect(text1_, &KeyCatcher::escapePressed, this, &MainFrm::OnEscape);
 }
 
 void MainFrm::BuildPausedText() {
@@ -165,7 +168,8 @@ QLabel* MainFrm::HintLabel() {
         return lblHint_;
     }
     // Light on dark in a box of its own, so the words read on tiles and frame alike, in either
-    // palette; placed beside the hinted tile whenever a hint shows.
+    // palette; placed beside the hinted tile when a hint arrives, they cover other tiles and so go
+    // again after a while, on Esc or on a press anywhere in the window.
     lblHint_ = new QLabel(frame1_);
     lblHint_->setObjectName(QStringLiteral("lblHint"));
     lblHint_->setTextFormat(Qt::PlainText);
@@ -187,6 +191,9 @@ void MainFrm::BuildMenus() {
     BuildFileMenu();
     BuildGameMenu();
     BuildHelpMenu();
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, &MainFrm::OnMenuClosed);
+    }
 }
 
 void MainFrm::BuildFileMenu() {
@@ -238,6 +245,11 @@ void MainFrm::BuildTimers() {
     hintSlowTimer_.setInterval(kHintSlowMs);
     hintSlowTimer_.setSingleShot(true);
     connect(&hintSlowTimer_, &QTimer::timeout, this, &MainFrm::OnHintSlow);
+    hintWordsTimer_ = new QTimer(this);
+    hintWordsTimer_->setObjectName(QStringLiteral("hintWordsTimer"));
+    hintWordsTimer_->setInterval(kHintWordsMs);
+    hintWordsTimer_->setSingleShot(true);
+    connect(hintWordsTimer_, &QTimer::timeout, this, &MainFrm::HideHintWords);
     connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
     connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
 }
@@ -284,17 +296,17 @@ void MainFrm::RefreshHint() {
         TileButton* block = block_[static_cast<std::size_t>(i)];
         const bool marked = toward && i == hinted;
         block->SetHintMark(marked ? ArrowFor(*toward) : Qt::NoArrow);
-        // Hovered, and for a screen reader as the tile's description.
+        // The moves to go stay with the mark after the words have gone: hovered, and for a
+        // screen reader as the tile's description.
         block->setToolTip(marked ? tip : QString());
+        block->setAccessibleDescription(marked ? tip : QString());
     }
     PlaceHintLabel(hinted, toward);
 }
 
 void MainFrm::PlaceHintLabel(int hinted, std::optional<Direction> toward) {
-    if (!toward) {
-        if (lblHint_ != nullptr) {
-            lblHint_->hide();
-        }
+    if (!toward || !hintWordsWanted_) {
+        HideHintWords();
         return;
     }
     QLabel* label = HintLabel();
@@ -310,6 +322,33 @@ void MainFrm::PlaceHintLabel(int hinted, std::optional<Direction> toward) {
     label->setGeometry(place);
     label->setVisible(!place.isEmpty());
     label->raise();
+}
+
+void MainFrm::ShowHintWords() {
+    hintWordsWanted_ = true;
+    hintWordsTimer_->start();
+    // Every press in the window passes by here first, a press on a tile still moving it.
+    qApp->installEventFilter(this);
+    RefreshHint();
+}
+
+void MainFrm::HideHintWords() {
+    hintWordsWanted_ = false;
+    hintWordsTimer_->stop();
+    qApp->removeEventFilter(this);
+    if (lblHint_ != nullptr) {
+        lblHint_->hide();
+    }
+}
+
+bool MainFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) {
+            HideHintWords();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrm::RefreshClock() {
@@ -376,8 +415,13 @@ void MainFrm::OnUndo() {
 }
 
 void MainFrm::OnHint() {
-    // One hint at a time: none while one shows or is being looked for.
-    if (!game_.HintEnabled() || game_.HintCell() >= 0 || hintRunner_.Busy()) {
+    // One hint at a time: none while one is being looked for, and while one shows, its words
+    // again.
+    if (game_.HintCell() >= 0) {
+        ShowHintWords();
+        return;
+    }
+    if (!game_.HintEnabled() || hintRunner_.Busy()) {
         return;
     }
     game_.AskHint();
@@ -404,6 +448,7 @@ void MainFrm::OnHintFound(int cell, int movesToGo) {
     }
     HintLabel()->setText(text);
     Refresh();
+    ShowHintWords();
 }
 
 void MainFrm::OnHintSearchEnded() {
@@ -412,9 +457,26 @@ void MainFrm::OnHintSearchEnded() {
     StopStaleHintSearch();
 }
 
-void MainFrm::OnStopHintSearch() {
+void MainFrm::OnEscape() {
+    // Esc gives up waiting for a hint, or takes a shown hint's words away (its mark stays).
     game_.WithdrawHint();
     StopStaleHintSearch();
+    HideHintWords();
+}
+
+void MainFrm::OnMenuClosed() {
+    // A menu closed with Esc leaves the menu bar holding the keyboard, where the arrows would walk
+    // an unseen menu bar. Once no other menu has opened in its place, they go back to the board.
+    // Checked once the menu has finished handling its key.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QApplication::activePopupWidget() == nullptr && focusWidget() == menuBar()) {
+                menuBar()->clearFocus();
+                FocusKeyCatcher();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainFrm::OnClockTick() {

@@ -43,6 +43,10 @@ class MainFrm final : public QMainWindow {
 
     const Game& game() const { return game_; }
 
+  protected:
+    // Takes the hint's words away on a mouse press anywhere in the window, while they show.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void BuildControls();
     void BuildBoard(QWidget* client);
@@ -52,6 +56,7 @@ class MainFrm final : public QMainWindow {
     void BuildFileMenu();
     void BuildGameMenu();
     void BuildHelpMenu();
+    // The clock, the focus timer and the hint's two timers, each connected to what it does.
     void BuildTimers();
     // The hint's words on the board, made the first time a hint shows.
     QLabel* HintLabel();
@@ -60,9 +65,13 @@ class MainFrm final : public QMainWindow {
     void Refresh();
     void RefreshTiles();
     void RefreshCommands();
-    // Marks the hinted tile and places the hint's words beside it, or takes both away.
+    // Marks the hinted tile and, while they are wanted, places the hint's words beside it; with
+    // no hint, takes both away.
     void RefreshHint();
     void PlaceHintLabel(int hinted, std::optional<Direction> toward);
+    // Shows the words of the hint that shows for a while, or takes them away; the mark stays.
+    void ShowHintWords();
+    void HideHintWords();
     void RefreshClock();
     void FocusKeyCatcher();
 
@@ -72,11 +81,14 @@ class MainFrm final : public QMainWindow {
     void OnTogglePause();
     void OnUndo();
     void OnClockTick();
+    // Gives the keyboard back to the board once a menu has closed.
+    void OnMenuClosed();
     void OnViewHighscores();
     void OnHint();
     void OnHintFound(int cell, int movesToGo);
     void OnHintSearchEnded();
-    void OnStopHintSearch();
+    // Stops a running hint search, or takes a shown hint's words away.
+    void OnEscape();
     void OnHintSlow();
     // After any change to the game: stops a hint search the change made stale (the game drops
     // the request when the board or the pause changes), and refreshes every widget.
@@ -115,6 +127,9 @@ class MainFrm final : public QMainWindow {
     // over the board once a search has run for a noticeable while.
     HintRunner hintRunner_;
     QTimer hintSlowTimer_;
+    // Takes the hint's words away a few seconds after they appear; they show while wanted.
+    QTimer* hintWordsTimer_ = nullptr;
+    bool hintWordsWanted_ = false;
     QAction* mnuFileViewHS_ = nullptr;
     QAction* mnuFileExit_ = nullptr;
     QAction* mnuGameNew_ = nullptr;

@@ -18,8 +18,10 @@ namespace corvella {
 frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("You Got a Highscore!"));
     setWindowIcon(AppIcon());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // A dialog's title bar: the title and a close box, which leave the title room to be read
+    // whole. It can still be resized.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(TwipSize(3810, 1770));
     setFont(DialogFont());
 

@@ -32,12 +32,13 @@ fi
 game=$2
 solve=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
+source "$here/../support/xvfb.sh"
 work=$(mktemp -d -t corvella-e2e.XXXXXX)
-xvfb_pid=""
 launcher_pid=""
 cleanup() {
     if [[ -n $launcher_pid ]]; then kill "$launcher_pid" 2>/dev/null || true; fi
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    stop_xvfb
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -48,19 +49,7 @@ trap 'exit 130' INT TERM
 mkdir "$work/game"
 cp "$game" "$work/game/corvella"
 
-# A free display number, chosen by Xvfb itself.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 200); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+start_xvfb "$work"
 unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
 # Runtime files (the accessibility bus's socket among them) stay in the work folder.
 export XDG_RUNTIME_DIR=$work/runtime

@@ -285,6 +285,32 @@ def click(point):
     xdotool("mousemove", "--sync", str(point[0]), str(point[1]), "click", "1")
 
 
+# Bits of _MOTIF_WM_HINTS, the hints a window manager reads for a window's buttons: which fields
+# are set, then the functions and the decorations it allows.
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_FUNC_ALL, MWM_FUNC_RESIZE, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 1, 2, 8, 16
+MWM_DECOR_ALL, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 1, 32, 64
+
+
+def check_dialog_hints(window, title):
+    """The X window is a dialog with no minimise or maximise button that can still be resized."""
+    result = subprocess.run(
+        ["xprop", "-id", window, "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS"],
+        capture_output=True, text=True, timeout=30,
+    ).stdout
+    motif = re.search(r"_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (.*)", result)
+    if "_NET_WM_WINDOW_TYPE_DIALOG" not in result or motif is None:
+        fail(f"'{title}' is not marked as a dialog with window-manager hints: {result!r}")
+    flags, functions, decorations = (int(v, 0) for v in motif.group(1).split(", ")[:3])
+    allowed = functions if flags & MWM_HINTS_FUNCTIONS else MWM_FUNC_ALL
+    shown = decorations if flags & MWM_HINTS_DECORATIONS else MWM_DECOR_ALL
+    if (allowed & (MWM_FUNC_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE)
+            or shown & (MWM_DECOR_ALL | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE)
+            or not allowed & MWM_FUNC_RESIZE):
+        fail(f"'{title}' should offer resizing and no minimise or maximise: {motif.group(0)}")
+    log(f"'{title}' is a dialog: {motif.group(0)}")
+
+
 # --- The rules of a move, to know what each must do to the board -------------------------------
 
 
@@ -686,6 +712,7 @@ class Game:
                 f"'{initial}', selected {selection}"
             )
         log(f"name prompt: '{message}'")
+        check_dialog_hints(self.x_window("You Got a Highscore!"), "You Got a Highscore!")
         self.activate(self.x_window("You Got a Highscore!"), prompt)
         wait_for(
             "the focus in the name box",

@@ -25,16 +25,27 @@ constexpr const char* kEightyMoves = R"(
  4  8  2  1
 )";
 
-// The processor time `thread` has used so far.
-std::chrono::nanoseconds CpuTime(std::thread& thread) {
-    clockid_t clock{};
+// The processor time a thread has used so far: the calling thread's, or that of `thread`. Unlike
+// the wall clock, it does not run on while other work keeps the thread waiting for a core.
+std::chrono::nanoseconds CpuTime(clockid_t clock) {
     timespec used{};
-    if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 ||
-        clock_gettime(clock, &used) != 0) {
+    if (clock_gettime(clock, &used) != 0) {
         return {};
     }
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
+
+std::chrono::nanoseconds CpuTime(std::thread& thread) {
+    clockid_t clock{};
+    return pthread_getcpuclockid(thread.native_handle(), &clock) == 0 ? CpuTime(clock)
+                                                                      : std::chrono::nanoseconds{};
+}
+
+// What the search returned, and the processor time its thread had used when it returned.
+struct Outcome {
+    SolveResult result;
+    std::chrono::nanoseconds cpuAtEnd{};
+};
 
 TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
     // A first solve makes the pattern tables ready, so that the search below spends its time
@@ -43,8 +54,10 @@ TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
               SolveStatus::kSolved);
     std::stop_source stop;
     const Board start = BoardFrom(kEightyMoves);
-    std::packaged_task<SolveResult()> task(
-        [&start, token = stop.get_token()] { return Solver::Solve(start, token); });
+    std::packaged_task<Outcome()> task([start, token = stop.get_token()] {
+        SolveResult result = Solver::Solve(start, token);
+        return Outcome{std::move(result), CpuTime(CLOCK_THREAD_CPUTIME_ID)};
+    });
     auto solving = task.get_future();
     std::thread worker(std::move(task));
     // The stop must land in the middle of the search: wait until it has searched for a while.
@@ -52,16 +65,22 @@ TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
     while (CpuTime(worker) < 50ms && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(1ms);
     }
-    const auto asked = std::chrono::steady_clock::now();
+    const bool gotGoing = std::chrono::steady_clock::now() < deadline;
+    const auto cpuAtStop = CpuTime(worker);
     stop.request_stop();
-    const bool ended = solving.wait_for(10s) == std::future_status::ready;
-    const auto waited = std::chrono::steady_clock::now() - asked;
+    const bool ended = solving.wait_for(30s) == std::future_status::ready;
+    if (!ended) {
+        worker.detach();  // it may search for minutes yet; the test has failed anyway
+        FAIL() << "the search ignored the stop";
+    }
     worker.join();
-    ASSERT_TRUE(ended) << "the search ignored the stop";
-    ASSERT_LT(asked, deadline) << "the search never got going";
-    const SolveResult result = solving.get();
+    ASSERT_TRUE(gotGoing) << "the search never got going";
+    const auto [result, cpuAtEnd] = solving.get();
 
-    EXPECT_LT(waited, 1s);
+    // Promptly: the search polls the stop every few thousand nodes, well under a millisecond of
+    // work; even the sanitizers' build stays far below this bound. Processor time, not the wall
+    // clock, so that a busy machine cannot fail it.
+    EXPECT_LT(cpuAtEnd - cpuAtStop, 250ms);
     EXPECT_EQ(result.status, SolveStatus::kCancelled);
     EXPECT_TRUE(result.moves.empty());
     EXPECT_GT(result.nodesExpanded, 0u);

@@ -11,10 +11,13 @@ namespace corvella {
 
 namespace testing {
 
-// A board written as tests write it: sixteen cells in row order separated by blanks and line
-// breaks, numbers for the tiles and "_" (or 0) for the blank. Tests write boards as four-row grids
-// in raw string literals.
-inline Board BoardFrom(const std::string& text) {
+// A board written as tests write it: sixteen cells in row order separated by blanks, line breaks
+// or '|', numbers for the tiles and "_" (or 0) for the blank. Tests write boards as four-row grids
+// in raw string literals, or on one line with the rows apart by '|'.
+inline Board BoardFrom(std::string text) {
+    for (char& c : text) {
+        c = c == '|' ? ' ' : c;
+    }
     Board::Tiles tiles{};
     std::istringstream in(text);
     for (auto& tile : tiles) {

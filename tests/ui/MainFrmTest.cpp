@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDynamicPropertyChangeEvent>
 #include <QFile>
 #include <QLabel>
@@ -12,13 +11,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolTip>
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
+#include <stdexcept>
+#include <thread>
 
 #include "FakeClock.h"
 #include "FixedSeedRandom.h"
@@ -43,24 +42,40 @@ const QString kStart = QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 _");
 const QString kNotRankedNotice = QStringLiteral("This game will not enter the high scores.");
 
 // The hint search the window under test uses: the real one, or, while `hold` is set, one that
-// thinks until it is told to stop and then records that it was.
+// thinks until it is told to stop or `release` is set, and then finds nothing, or throws if
+// `fail` is set. Either way it counts how its searches ended.
 struct HeldSearch {
     std::atomic<bool> hold{false};
-    std::atomic<bool> stopped{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> fail{false};
+    std::atomic<int> started{0};
+    std::atomic<int> answered{0};
+    // Searches that ended with nothing because they were told to stop.
+    std::atomic<int> stopped{0};
 };
+
+std::optional<corvella::Hint> HoldOn(HeldSearch& held, const std::stop_token& stop) {
+    while (!stop.stop_requested() && !held.release) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (held.release && held.fail) {
+        throw std::logic_error("the linked-in pattern tables do not match this solver");
+    }
+    return std::nullopt;
+}
 
 corvella::HintSearch SearchWith(std::shared_ptr<HeldSearch> held) {
     return [held](const corvella::Board& board,
                   std::stop_token stop) -> std::optional<corvella::Hint> {
-        if (!held->hold) {
-            return corvella::FindHint(board, stop);
+        ++held->started;
+        const std::optional<corvella::Hint> hint =
+            held->hold ? HoldOn(*held, stop) : corvella::FindHint(board, stop);
+        if (hint) {
+            ++held->answered;
+        } else if (stop.stop_requested()) {
+            ++held->stopped;
         }
-        std::mutex mutex;
-        std::condition_variable_any never;
-        std::unique_lock lock(mutex);
-        never.wait(lock, stop, [] { return false; });
-        held->stopped = true;
-        return std::nullopt;
+        return hint;
     };
 }
 
@@ -92,14 +107,6 @@ const QString kSixtyFourMoves = QStringLiteral("4 11 14 9|15 8 3 1|5 2 7 13|12 1
 //   12  4  8 10
 //    2  6  5  _
 const QString kSixtyMoves = QStringLiteral("15 11 13 14|3 1 9 7|12 4 8 10|2 6 5 _");
-
-// The ids of this process's threads, as the kernel lists them. A hint search runs on a thread of
-// its own, so a new id after F4 is that search, and its id going away means it has ended.
-QSet<QString> ThreadIds() {
-    const QStringList ids =
-        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return QSet<QString>(ids.begin(), ids.end());
-}
 
 // Records, in order, every tile that is marked as the hinted one while it is installed.
 class HintedTiles final : public QObject {
@@ -160,7 +167,10 @@ class MainFrmTest : public QObject {
     void hintMarkReadsWithoutColour();
     void aLongSearchShowsBusyAndStopsOnEscOrAMove_data();
     void aLongSearchShowsBusyAndStopsOnEscOrAMove();
+    void aSearchThatFailsShowsNoHintAndPlayGoesOn();
     void firstHintOfAGameSaysOnceThatItWillNotRank();
+    void hintWordsGoOnAPressAnywhereOrEsc_data();
+    void hintWordsGoOnAPressAnywhereOrEsc();
     void helpMenuFollowsGame();
     void f1ListsEveryKey();
     void aboutNamesVersionAndLicence();
@@ -169,6 +179,8 @@ class MainFrmTest : public QObject {
     void pausedBoardSaysSoAndShowsNoNumber();
     void closingTheWindowStopsALongHintSearch();
     void newGameDuringALongHintSearchDropsIt();
+    void arrowsMoveTilesAgainAfterAMenuCloses_data();
+    void arrowsMoveTilesAgainAfterAMenuCloses();
 
   private:
     // Opens a fresh window under test whose games are dealt by `random`.
@@ -180,6 +192,9 @@ class MainFrmTest : public QObject {
     QWidget* KeyCatcher() const;
     void Press(int index, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
+    // A press at a point in the main window's coordinates.
+    void PressAt(QPoint inWindow, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers modifiers = {});
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Plays "p12 kLeft ...": p presses a tile by its cell (r with the right button, m with the
     // middle one and Ctrl), k sends an arrow key by its name, kCtrlZ undoes; F2, F3, F4 and Esc
@@ -188,6 +203,12 @@ class MainFrmTest : public QObject {
     corvella::TileButton* Block(int index) const;
     // Where `widget` lies in the main window's coordinates.
     QRect InWindow(const QWidget* widget) const;
+    // The tile's description, as a screen reader gets it.
+    QString Description(int index) const;
+    // What shows on the board over a tile, other than the tiles themselves.
+    QStringList Covering() const;
+    // The hint's words are on the board (they are made with the first hint a window shows).
+    bool HintWordsShown() const;
     // The text and the title of the next message box to open while `open` runs; closes it.
     QPair<QString, QString> MessageFrom(const std::function<void()>& open);
     // Wins the starting board and answers every window the win opens: "You won!" (after
@@ -196,9 +217,9 @@ class MainFrmTest : public QObject {
     QStringList Win(const std::function<void(QMessageBox*)>& onMessage = {},
                     const QString& name = QStringLiteral("Ada"));
     QString ScoreFilePath() const { return folder_.filePath(QStringLiteral("Corvella.ini")); }
-    // Presses F4 on a board whose search runs long and returns the id of the search's thread,
-    // checked to be running with no answer shown yet.
-    QString StartLongSearch();
+    // Presses F4 on a board whose search runs long; true once the search has started, with no
+    // answer shown yet.
+    bool StartLongSearch();
 
     FakeClock* clock_ = nullptr;
     std::shared_ptr<HeldSearch> held_;
@@ -261,12 +282,15 @@ QWidget* MainFrmTest::KeyCatcher() const {
 }
 
 void MainFrmTest::Press(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    // Sent through the window at the tile's place, as a real press would arrive: a hidden or
-    // disabled tile never gets it.
-    QWidget* tile = Tile(index);
-    const QPoint centre = tile->mapTo(window_.get(), tile->rect().center());
-    QTest::mousePress(window_->windowHandle(), button, modifiers, centre);
-    QTest::mouseRelease(window_->windowHandle(), button, modifiers, centre);
+    PressAt(InWindow(Tile(index)).center(), button, modifiers);
+}
+
+void MainFrmTest::PressAt(QPoint inWindow, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers) {
+    // Sent through the window, as a real press would arrive: a hidden or disabled tile never
+    // gets it.
+    QTest::mousePress(window_->windowHandle(), button, modifiers, inWindow);
+    QTest::mouseRelease(window_->windowHandle(), button, modifiers, inWindow);
 }
 
 void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -313,6 +337,31 @@ corvella::TileButton* MainFrmTest::Block(int index) const {
 
 QRect MainFrmTest::InWindow(const QWidget* widget) const {
     return {widget->mapTo(window_.get(), QPoint(0, 0)), widget->size()};
+}
+
+QString MainFrmTest::Description(int index) const {
+    return QAccessible::queryAccessibleInterface(Tile(index))->text(QAccessible::Description);
+}
+
+QStringList MainFrmTest::Covering() const {
+    QStringList covering;
+    auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    for (QWidget* child : board->findChildren<QWidget*>()) {
+        if (!child->isVisible() || qobject_cast<corvella::TileButton*>(child)) {
+            continue;
+        }
+        for (int i = 0; i < 16; ++i) {
+            if (Tile(i)->isVisible() && child->geometry().intersects(Tile(i)->geometry())) {
+                covering << child->objectName() + QStringLiteral(" over ") + Tile(i)->objectName();
+            }
+        }
+    }
+    return covering;
+}
+
+bool MainFrmTest::HintWordsShown() const {
+    const auto* words = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    return words != nullptr && words->isVisible();
 }
 
 QPair<QString, QString> MainFrmTest::MessageFrom(const std::function<void()>& open) {
@@ -371,16 +420,13 @@ QStringList MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage,
     return opened;
 }
 
-QString MainFrmTest::StartLongSearch() {
-    const QSet<QString> before = ThreadIds();
+bool MainFrmTest::StartLongSearch() {
     Key(Qt::Key_F4);
-    const QSet<QString> started = ThreadIds() - before;
-    // No event has been handled since F4, so no answer can have been shown, and the search's
-    // thread is still there: it is under way (on these boards it takes seconds).
-    if (started.size() != 1 || window_->game().HintUsed()) {
-        return QString();
+    // No event has been handled since F4, so no answer can have been shown yet.
+    if (!window_->game().HintAsked() || window_->game().HintUsed()) {
+        return false;
     }
-    return *started.begin();
+    return QTest::qWaitFor([this] { return held_->started == 1; });
 }
 
 void MainFrmTest::movesByPressAndKey_data() {
@@ -660,25 +706,35 @@ void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution() {
     }
     QCOMPARE(Grid(), grid);  // a hint moves nothing and counts nothing
     QCOMPARE(Label("lblMoves"), moves);
-    // The text shows on the board, not only when hovered.
+    QCOMPARE(Description(cell), tip);
+    // The text shows on the board, not only when hovered, for a few seconds.
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
     QVERIFY2(text->text().startsWith(tip), qPrintable(text->text()));
-    // No timer takes it away: it is still there when the clock has ticked on by ten minutes.
+    auto* wordsTimer = window_->findChild<QTimer*>(QStringLiteral("hintWordsTimer"));
+    QVERIFY(wordsTimer->isActive());
+    QVERIFY(wordsTimer->interval() >= 3000 && wordsTimer->interval() <= 10000);
+    wordsTimer->start(0);  // run out now
+    QTRY_VERIFY(!text->isVisible());
+    // The mark and the moves to go stay, however long the player thinks.
     clock_->Advance(std::chrono::minutes(10));
     QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 10:00"));
     QVERIFY(Tile(cell)->property("hint").toBool());
     QCOMPARE(Tile(cell)->toolTip(), tip);
+    QCOMPARE(Description(cell), tip);
+    // F4 brings the words back while the mark shows.
+    Key(Qt::Key_F4);
     QVERIFY(text->isVisible());
+    QVERIFY(text->text().startsWith(tip));
 }
 
 void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
     QVERIFY(Action("mnuGameHint")->isEnabled());
     QVERIFY(!Action("mnuGameHint")->statusTip().isEmpty());
-    // Short enough to sit on one line near the menu.
+    // Short enough to sit on one line near the menu, in whatever font the desktop has.
     const QString tip = Action("mnuGameHint")->toolTip();
     QVERIFY(!tip.contains(QLatin1Char('\n')));
-    QVERIFY2(QFontMetrics(QToolTip::font()).horizontalAdvance(tip) <= 320, qPrintable(tip));
+    QVERIFY2(tip.size() <= 48, qPrintable(tip));
     Key(Qt::Key_F3);
     QVERIFY(!Action("mnuGameHint")->isEnabled());
     Key(Qt::Key_F3);
@@ -707,8 +763,8 @@ void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!Tile(i)->property("hint").toBool());
     }
-    // The next request answers for the new board. It starts only once the first search has
-    // ended, so an answer from that one would have come first: only the new one ever shows.
+    // The next request answers for the new board. Whatever the first search still sends arrives
+    // stale and is dropped: only the new answer ever shows.
     Key(Qt::Key_F4);
     QTRY_VERIFY(Tile(14)->property("hint").toBool());
     QCOMPARE(hinted.marked, QStringList{QStringLiteral("Block14")});
@@ -752,20 +808,23 @@ void MainFrmTest::everyWindowCarriesTheGameIcon() {
 void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("stays");
+    QTest::addColumn<bool>("wordsStay");
     // The hint: 13 (cell 13) slides left into the blank at cell 12.
-    QTest::newRow("arrow key that moves") << "kLeft" << false;
-    QTest::newRow("press that moves") << "p14" << false;
-    QTest::newRow("undo") << "kCtrlZ" << false;
-    QTest::newRow("pause") << "F3" << false;
-    QTest::newRow("new game") << "F2" << false;
-    QTest::newRow("arrow key that moves nothing") << "kRight" << true;
-    QTest::newRow("press out of line") << "p5" << true;
-    QTest::newRow("asking again") << "F4" << true;
+    QTest::newRow("arrow key that moves") << "kLeft" << false << false;
+    QTest::newRow("press that moves") << "p14" << false << false;
+    QTest::newRow("undo") << "kCtrlZ" << false << false;
+    QTest::newRow("pause") << "F3" << false << false;
+    QTest::newRow("new game") << "F2" << false << false;
+    QTest::newRow("arrow key that moves nothing") << "kRight" << true << true;
+    QTest::newRow("press out of line") << "p5" << true << false;
+    QTest::newRow("Esc") << "Esc" << true << false;
+    QTest::newRow("asking again") << "F4" << true << true;
 }
 
 void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
     QFETCH(QString, step);
     QFETCH(bool, stays);
+    QFETCH(bool, wordsStay);
     Press(12);
     Key(Qt::Key_F4);
     QTRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
@@ -777,8 +836,9 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
         QCOMPARE(Block(i)->HintMark() != Qt::NoArrow, marked);
         QCOMPARE(Tile(i)->property("hint").toBool(), marked);
     }
-    QCOMPARE(text->isVisible(), stays);
+    QCOMPARE(text->isVisible(), wordsStay);
     QCOMPARE(window_->game().HintCell(), stays ? 13 : -1);
+    QCOMPARE(Tile(13)->toolTip().isEmpty(), !stays);
 }
 
 void MainFrmTest::hintTextCoversNeitherTileNorBlank_data() {
@@ -903,7 +963,7 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     }
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->game().HintAsked());
-    QTRY_VERIFY(held_->stopped);
+    QTRY_COMPARE(held_->stopped.load(), 1);
     QCOMPARE(window_->game().HintCell(), -1);
     QVERIFY(!window_->game().HintUsed());
     // Hint works again at once, for the board as it is now.
@@ -913,12 +973,32 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
 }
 
+void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
+    auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    Press(12);
+    held_->hold = true;
+    held_->fail = true;
+    Key(Qt::Key_F4);
+    QTRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
+    held_->release = true;  // the search throws, as one whose solver cannot be readied would
+    QTRY_VERIFY(!board->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!window_->game().HintAsked());
+    QCOMPARE(window_->game().HintCell(), -1);
+    QVERIFY(!window_->game().HintUsed());
+    QVERIFY(!HintWordsShown());
+    Key(Qt::Key_Left);
+    QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"));
+    // The next hint is looked for as usual.
+    held_->hold = false;
+    Key(Qt::Key_F4);
+    QTRY_COMPARE(window_->game().HintCell(), 14);
+}
+
 void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
     Press(12);
     Key(Qt::Key_F4);
-    QTRY_VERIFY(window_->findChild<QLabel*>(QStringLiteral("lblHint")));
+    QTRY_VERIFY(HintWordsShown());
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
-    QTRY_VERIFY(text->isVisible());
     QCOMPARE(text->text(), "Perfect play: 3 moves to go\n" + kNotRankedNotice);
     Key(Qt::Key_Left);
     QVERIFY(!text->isVisible());
@@ -930,6 +1010,58 @@ void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
     Key(Qt::Key_F4);
     QTRY_VERIFY(text->isVisible());
     QVERIFY(text->text().endsWith(kNotRankedNotice));
+}
+
+void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("movesNothing");
+    QTest::newRow("Esc") << "Esc" << true;
+    QTest::newRow("press on the green frame") << "Frame1" << true;
+    QTest::newRow("press on the moves label") << "lblMoves" << true;
+    QTest::newRow("press on a tile out of line") << "Block5" << true;
+    QTest::newRow("right press on the time label") << "lblTime" << true;
+    // Whatever lies under the words takes the press as usual: a tile in line with the blank
+    // would move, and the mark would go with that move.
+    QTest::newRow("press on the words") << "lblHint" << false;
+}
+
+void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc() {
+    QFETCH(QString, where);
+    QFETCH(bool, movesNothing);
+    // Six moves from the goal, so that no press below can win:
+    //   _  2  3  4
+    //   1  6  7  8
+    //   5 10 11 12
+    //   9 13 14 15
+    Play(QStringLiteral("p12 p0"));
+    Key(Qt::Key_F4);
+    QTRY_VERIFY(HintWordsShown());
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    const int cell = window_->game().HintCell();
+    const QString description = Description(cell);
+    QVERIFY(!description.isEmpty());
+    QVERIFY(!Covering().isEmpty());  // the words hide part of the board
+    const QString moves = Label("lblMoves");
+    if (where == QLatin1String("Esc")) {
+        Key(Qt::Key_Escape);
+    } else {
+        auto* widget = window_->findChild<QWidget*>(where);
+        // The green frame's top left corner lies outside every tile.
+        const QPoint point = where == QLatin1String("Frame1")
+                                 ? InWindow(widget).topLeft() + QPoint(2, 2)
+                                 : InWindow(widget).center();
+        PressAt(point, where == QLatin1String("lblTime") ? Qt::RightButton : Qt::LeftButton);
+    }
+    QVERIFY(!text->isVisible());
+    QCOMPARE(Covering(), QStringList());
+    if (movesNothing) {
+        // The mark and the moves to go stay.
+        QCOMPARE(Label("lblMoves"), moves);
+        QVERIFY(Block(cell)->HintMark() != Qt::NoArrow);
+        QCOMPARE(Description(cell), description);
+    }
+    // The keys still reach the board.
+    QCOMPARE(QApplication::focusWidget(), KeyCatcher());
 }
 
 void MainFrmTest::helpMenuFollowsGame() {
@@ -1019,28 +1151,66 @@ void MainFrmTest::pausedBoardSaysSoAndShowsNoNumber() {
 void MainFrmTest::closingTheWindowStopsALongHintSearch() {
     Open(std::make_unique<FixedSeedRandom>(std::vector<std::uint32_t>{106}));
     QCOMPARE(Grid(), kSixtyFourMoves);
-    const QString search = StartLongSearch();
-    QVERIFY(!search.isEmpty());
+    QVERIFY(StartLongSearch());
     window_.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(!ThreadIds().contains(search), 20000);
+    // The window waits for its search as it goes; the search ended because it was told to stop,
+    // not because it had found the answer.
+    QCOMPARE(held_->stopped.load(), 1);
+    QCOMPARE(held_->answered.load(), 0);
 }
 
 void MainFrmTest::newGameDuringALongHintSearchDropsIt() {
     Open(std::make_unique<FixedSeedRandom>(std::vector<std::uint32_t>{106, 13}));
     QCOMPARE(Grid(), kSixtyFourMoves);
-    const QString search = StartLongSearch();
-    QVERIFY(!search.isEmpty());
+    QVERIFY(StartLongSearch());
     Key(Qt::Key_F2);
     QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 0"));
     QCOMPARE(Grid(), kSixtyMoves);
-    // Once the old search's thread is gone, whatever it sent has been handed over: it must not
-    // have marked the new game as helped.
-    QTRY_VERIFY_WITH_TIMEOUT(!ThreadIds().contains(search), 20000);
+    // Told to stop, the old search gives up rather than solving on; whatever it sent must not
+    // mark the new game as helped.
+    QTRY_COMPARE(held_->stopped.load(), 1);
+    QCOMPARE(held_->answered.load(), 0);
     QCoreApplication::sendPostedEvents();
     QVERIFY(!window_->game().HintUsed());
     // The new game gets hints of its own.
     Key(Qt::Key_F4);
     QTRY_VERIFY_WITH_TIMEOUT(window_->game().HintUsed(), 20000);
+    QCOMPARE(held_->answered.load(), 1);
+}
+
+void MainFrmTest::arrowsMoveTilesAgainAfterAMenuCloses_data() {
+    QTest::addColumn<int>("menuKey");
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<QString>("closed");
+    QTest::newRow("Alt+G") << int(Qt::Key_G) << QString() << "mnuGame";
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << QString() << "mnuFile";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << QString() << "mnuHelp";
+    // Right walks from the open Game menu to the Help menu, which stays open in its place.
+    QTest::newRow("Alt+G, Right") << int(Qt::Key_G) << "Right"
+                                  << "mnuHelp";
+}
+
+void MainFrmTest::arrowsMoveTilesAgainAfterAMenuCloses() {
+    QFETCH(int, menuKey);
+    QFETCH(QString, walk);
+    QFETCH(QString, closed);
+    Key(Qt::Key(menuKey), Qt::AltModifier);
+    QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    if (!walk.isEmpty()) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(QApplication::activePopupWidget());
+    }
+    QWidget* menu = QApplication::activePopupWidget();
+    QCOMPARE(menu->objectName(), closed);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    // What the window queued as the menu closed has run, as it has before a player's next key.
+    // (Events are not processed further: the offscreen platform would deactivate the window
+    // here, which a desktop does not.)
+    QCoreApplication::sendPostedEvents();
+    Key(Qt::Key_Right);
+    QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 14 _ 15"));
 }
 
 QTEST_MAIN(MainFrmTest)

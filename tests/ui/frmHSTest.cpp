@@ -245,17 +245,18 @@ void frmHSTest::clearWaitingForAnotherCopyShowsTheBusyCursor() {
 }
 
 void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis_data() {
+    // Whether a name is cut depends on the fonts installed; the test asks the label's own font.
+    // Eighteen W's are cut in any font, a single letter in none.
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("cut");
-    QTest::newRow("wide letters") << QString(18, QLatin1Char('W')) << true;
-    QTest::newRow("markup and spaces") << QStringLiteral("<b>WW</b>  WWWWWWWW") << true;
-    QTest::newRow("fits") << QStringLiteral("Made by: Vessimo") << false;
-    QTest::newRow("markup that fits") << QStringLiteral("<i>x</i>") << false;
+    QTest::newRow("wide letters") << QString(18, QLatin1Char('W'));
+    QTest::newRow("markup and spaces") << QStringLiteral("<b>WW</b>  WWWWWWWW");
+    QTest::newRow("the prompt's name") << QStringLiteral("Made by: Vessimo");
+    QTest::newRow("markup") << QStringLiteral("<i>x</i>");
+    QTest::newRow("one letter") << QStringLiteral("x");
 }
 
 void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis() {
     QFETCH(QString, name);
-    QFETCH(bool, cut);
     ScoreTable table = Sample();
     table.Entry(5) = HSEntry{90, 600, name.toStdString()};
     QString shown;
@@ -263,6 +264,7 @@ void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis() {
     QString description;
     int room = 0;
     int width = 0;
+    bool cut = false;
     Show(table, [&](frmHS& window) {
         auto* label = window.findChild<QLabel*>(QStringLiteral("HSNames4"));
         shown = label->text();
@@ -270,6 +272,7 @@ void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis() {
         description = label->accessibleDescription();
         room = label->contentsRect().width();
         width = label->fontMetrics().horizontalAdvance(shown);
+        cut = label->fontMetrics().horizontalAdvance(name) > room;
         QTest::keyClick(&window, Qt::Key_Return);
     });
     QVERIFY2(width <= room, qPrintable(shown));

@@ -27,6 +27,7 @@ class frmInputNameTest : public QObject {
     void escDoesNotCloseTheWindow();
     void theCloseBoxGivesAnEmptyName();
     void theMessageNamesThePlacesAsPlainText();
+    void aDialogWithATitleAndACloseBoxThatResizes();
 
   private:
     // Asks for a name on a fresh dialog and runs `act` on it once it is on screen; `act` is
@@ -154,6 +155,25 @@ void frmInputNameTest::theMessageNamesThePlacesAsPlainText() {
                             "name is..."));
     frmInputName dialog;
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblMessage"))->textFormat(), Qt::PlainText);
+}
+
+void frmInputNameTest::aDialogWithATitleAndACloseBoxThatResizes() {
+    // No minimise or maximise box, which would leave the title less room on a desktop's title
+    // bar; still resizable, and shown whole at its first size.
+    frmInputName dialog;
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("You Got a Highscore!"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.minimumSize() != dialog.maximumSize());
+    const QSize first = dialog.size();
+    dialog.resize(first + QSize(40, 30));
+    QCOMPARE(dialog.size(), first + QSize(40, 30));
 }
 
 QTEST_MAIN(frmInputNameTest)

@@ -9,15 +9,16 @@
 # The dark palette comes from the qt6ct platform theme and its "darker" colour scheme (Debian:
 # qt6ct); the game itself is not changed for it.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
 out=$2
 mkdir -p "$out"
 work=$(mktemp -d)
-xvfb_pid=""
 game_pid=""
 cleanup() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,14 +26,7 @@ fail() { echo "make-screenshots: $*" >&2; exit 1; }
 scheme=/usr/share/qt6ct/colors/darker.conf
 [[ -e $scheme ]] || fail "$scheme is missing; apt-get install qt6ct"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
 
 mkdir -p "$work/config/qt6ct"
 cat >"$work/config/qt6ct/qt6ct.conf" <<CONF
@@ -42,15 +36,30 @@ custom_palette=true
 style=Fusion
 CONF
 
-# Waits until the window's picture differs from $1, then saves it as $2.
-shoot_after_change() {
-    local before=$1 after=$2
+# How many pixels of picture $1 have the colour $2.
+pixels() {
+    convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# What each picture waits for (counts for the 1x window; the 2x one has four times as many):
+# a new game's board, painted: the green frame around fifteen white tiles;
+board_painted() { (($(pixels "$1" 'rgb(0,192,0)') > 2000 && $(pixels "$1" white) > 10000)); }
+# a hint, whole: the hinted tile's colour and the dark box of its words;
+hint_shown() { (($(pixels "$1" '#ffd54a') > 500 && $(pixels "$1" 'rgb(30,30,30)') > 400)); }
+# the paused board: every tile gone from the green frame.
+paused_shown() { (($(pixels "$1" 'rgb(0,192,0)') > 35000)); }
+
+# Takes pictures of the window as $1 until the test after it holds for the picture; gives up
+# after 600 tries.
+shoot_when() {
+    local picture=$1
+    shift
     for _ in $(seq 600); do
-        import -window "$window" "$after"
-        [[ $(compare -metric AE "$before" "$after" null: 2>&1 || true) != 0 ]] && return 0
+        import -window "$window" "$picture"
+        "$@" "$picture" && return 0
         sleep 0.05
     done
-    fail "the window did not change for $after"
+    fail "gave up waiting for $* in $picture"
 }
 
 # One run of the game: $1 the pictures' suffix, then the environment it runs with.
@@ -65,17 +74,15 @@ run() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | head -n1) \
         || fail "the game's window did not appear"
     xdotool windowfocus --sync "$window"
-    sleep 0.5  # the focus timer and the first paint
-    import -window "$window" "$work/start.png"
+    shoot_when "$work/start.png" board_painted
     if [[ $name == light ]]; then
         cp "$work/start.png" "$out/main-window.png"
     fi
+    # Taken as soon as the hint shows whole: its words go again after a few seconds.
     xdotool key --window "$window" F4
-    shoot_after_change "$work/start.png" "$work/hint.png"
-    sleep 0.3  # a search that ran past the busy cursor's delay repaints once more
-    import -window "$window" "$out/hint-$name.png"
+    shoot_when "$out/hint-$name.png" hint_shown
     xdotool key --window "$window" F3
-    shoot_after_change "$work/hint.png" "$out/paused-$name.png"
+    shoot_when "$out/paused-$name.png" paused_shown
     xdotool key ctrl+q  # sent as typed: the window is gone before the key is released
     wait "$game_pid" || fail "the game ended with an error: $(cat "$work/game.log")"
     game_pid=""

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Starts the built game in a real X window under Xvfb (xcb platform), checks that the window has
-# its icon, saves a screenshot, sends one arrow key and one tile press with xdotool, checks that
-# each changed the window, and closes the game through File > Exit. Fails if the window never
-# appears or the game does not end cleanly.
+# its icon, saves a screenshot, sends one arrow key and one tile press with xdotool, opens and
+# closes the Game menu and sends another arrow key, checks that each move changed the window,
+# asks for a hint and takes its words away with a click and with Esc, and closes the game through
+# File > Exit. Fails if Xvfb or the window never appears or the game does not end cleanly.
 #   real-window-check.sh GAME_EXECUTABLE OUTPUT_FOLDER
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
 out=$2
 mkdir -p "$out"
 work=$(mktemp -d)
-xvfb_pid=""
 game_pid=""
 cleanup() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -21,14 +23,7 @@ trap cleanup EXIT
 # A copy of the game alone in a folder of its own, so the check never touches a real score file.
 cp "$game" "$work/corvella"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
 
 QT_QPA_PLATFORM=xcb "$work/corvella" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -75,6 +70,11 @@ changed() {
     shot "$2"
     differs "$1" "$2"
 }
+# Takes screenshot $2 until its board is that of screenshot $1 again.
+unchanged() {
+    shot "$2"
+    ! differs "$1" "$2"
+}
 # Runs the command after $1 every 0.05 s until it succeeds; fails after 20 s, naming $1.
 wait_for() {
     local what=$1
@@ -100,9 +100,39 @@ xdotool mousemove --window "$window" 40 $((menu + 224)) click 1
 wait_for "the tile press to move tiles" changed "$work/after-key.png" "$work/after-press.png"
 cp "$work/after-press.png" "$out/corvella-after-moves.png"
 
+# A menu opened with Alt+G and closed with Esc hands the keyboard back to the board: the next
+# arrow key moves a tile (Left: the blank is now bottom-left, and the tile right of it slides).
+xdotool key --window "$window" alt+g
+wait_for "the Game menu to open" changed "$work/after-press.png" "$work/game-menu.png"
+xdotool key --window "$window" Escape
+wait_for "the Game menu to close" unchanged "$work/after-press.png" "$work/menu-closed.png"
+xdotool key --window "$window" Left
+wait_for "an arrow key after the menu to move a tile" changed "$work/after-press.png" \
+    "$work/after-menu.png"
+
+# A hint's words (white on a dark box) go on a click anywhere and on Esc, uncovering the tiles,
+# while the mark (the hint colour) stays. The click lands on the green frame's top left corner,
+# outside every tile; F4 shows the words again.
+words_shown() {
+    shot "$1"
+    (($(pixels "$1" 'rgb(30,30,30)') > 400 && $(pixels "$1" '#ffd54a') > 500))
+}
+words_gone() {
+    shot "$1"
+    (($(pixels "$1" 'rgb(30,30,30)') < 50 && $(pixels "$1" '#ffd54a') > 500))
+}
+xdotool key --window "$window" F4
+wait_for "the hint and its words" words_shown "$work/hint.png"
+xdotool mousemove --window "$window" 11 $((menu + 43)) click 1
+wait_for "a click on the frame to take the hint's words away" words_gone "$work/hint-click.png"
+xdotool key --window "$window" F4
+wait_for "F4 to show the hint's words again" words_shown "$work/hint-again.png"
+xdotool key --window "$window" Escape
+wait_for "Esc to take the hint's words away" words_gone "$work/hint-esc.png"
+
 # File > Exit by its mnemonics, once the open File menu covers part of the board.
 xdotool key --window "$window" alt+f
-wait_for "the File menu to open" changed "$work/after-press.png" "$work/menu.png"
+wait_for "the File menu to open" changed "$work/hint-esc.png" "$work/menu.png"
 xdotool key x
 for _ in $(seq 100); do
     kill -0 "$game_pid" 2>/dev/null || break
