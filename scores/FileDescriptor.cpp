@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <system_error>
-
 namespace corvella {
 
 FileDescriptor::~FileDescriptor() {
@@ -14,10 +12,6 @@ FileDescriptor::~FileDescriptor() {
 
 bool FileDescriptor::Close() {
     return ::close(std::exchange(fd_, -1)) == 0;
-}
-
-std::string Reason(int error) {
-    return std::generic_category().message(error);
 }
 
 std::string FolderOf(const std::string& path) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "ScoreFileFailure.h"
+
 namespace corvella {
 
 // An open file descriptor, closed when it goes. Holds -1 when nothing is open.
@@ -28,8 +30,10 @@ class FileDescriptor {
     int fd_;
 };
 
-// The text the system gives for an errno value ("Permission denied").
-std::string Reason(int error);
+// A step the system refused, with its errno value.
+inline FailureReason SystemFailure(int error) {
+    return {FailureReason::Kind::System, error, {}};
+}
 
 // The folder part of `path`: "." for a bare name, "/" for a name in the root folder.
 std::string FolderOf(const std::string& path);

@@ -1,15 +1,8 @@
 #include "RankFinishedGame.h"
 
-#include <array>
-
 namespace corvella {
 
 namespace {
-
-std::string PlaceWord(std::uint8_t place) {
-    static constexpr std::array<const char*, 3> kWords = {"1rst", "2nd", "3rd"};
-    return kWords.at(place - 1u);
-}
 
 // `table` with the game inserted and `name` written into every place the game took there.
 ScoreTable WithGame(const ScoreTable& table, std::int64_t moves, std::int64_t seconds,
@@ -27,21 +20,18 @@ ScoreTable WithGame(const ScoreTable& table, std::int64_t moves, std::int64_t se
 }  // namespace
 
 std::optional<NamePrompt> PromptFor(PlaceHit movesHit, PlaceHit timeHit) {
+    const PlacesTaken places{movesHit.Found ? movesHit.Place : std::uint8_t{0},
+                             timeHit.Found ? timeHit.Place : std::uint8_t{0}};
     if (movesHit.Found && timeHit.Found) {
-        return NamePrompt{"moves AND time",
-                          PlaceWord(movesHit.Place) + " and " + PlaceWord(timeHit.Place)};
+        return NamePrompt{PlaceFor::MovesAndTime, places};
     }
     if (movesHit.Found) {
-        return NamePrompt{"moves", PlaceWord(movesHit.Place)};
+        return NamePrompt{PlaceFor::Moves, places};
     }
     if (timeHit.Found) {
-        return NamePrompt{"time", PlaceWord(timeHit.Place)};
+        return NamePrompt{PlaceFor::Time, places};
     }
     return std::nullopt;
-}
-
-std::string NameMessage(const std::string& HSFor, const std::string& HSPos) {
-    return "You got the " + HSPos + " place for " + HSFor + "! And your name is...";
 }
 
 void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t seconds, bool mayRank,
@@ -60,7 +50,7 @@ void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t se
         // Another copy of the game may have saved or cleared while the player typed: the game
         // goes into the table as the file holds it now, so their entries stay unless it beats
         // them. If it no longer takes a place there, the file is left alone.
-        const std::optional<std::string> error = file.UpdateScores(
+        const std::optional<ScoreFileFailure> error = file.UpdateScores(
             [&](const ScoreTable& current) -> std::optional<ScoreTable> {
                 table = WithGame(current, moves, seconds, name);
                 return table == current ? std::nullopt : std::optional<ScoreTable>(table);

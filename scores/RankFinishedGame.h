@@ -10,12 +10,21 @@
 
 namespace corvella {
 
-// What the name dialog is told about the places a game took: HSFor is "moves", "time" or
-// "moves AND time"; HSPos the place word ("1rst", "2nd", "3rd"), in the combined case followed by
-// " and " and the time place's word.
+// What the places a game took were earned for.
+enum class PlaceFor { Moves, Time, MovesAndTime };
+
+// The places a game took, 1 to 3 in each half of the table; 0 where it took none.
+struct PlacesTaken {
+    std::uint8_t moves = 0;
+    std::uint8_t time = 0;
+
+    bool operator==(const PlacesTaken&) const = default;
+};
+
+// What the name dialog is told about the places a game took; the dialog puts it into words.
 struct NamePrompt {
-    std::string HSFor;
-    std::string HSPos;
+    PlaceFor HSFor = PlaceFor::Moves;
+    PlacesTaken HSPos;
 
     bool operator==(const NamePrompt&) const = default;
 };
@@ -23,18 +32,15 @@ struct NamePrompt {
 // The prompt for the places found, or nothing when the game took no place.
 std::optional<NamePrompt> PromptFor(PlaceHit movesHit, PlaceHit timeHit);
 
-// The name dialog's message: "You got the " HSPos " place for " HSFor "! And your name is...".
-std::string NameMessage(const std::string& HSFor, const std::string& HSPos);
-
 // The windows the ranking of a finished game talks to; the main window passes the real dialogs,
 // tests pass fakes.
 struct RankingCalls {
     // Asks the player for a name once (the name dialog's GetName); returns it, "" when closed.
-    std::function<std::string(const std::string& HSFor, const std::string& HSPos)> askName;
+    std::function<std::string(PlaceFor HSFor, PlacesTaken HSPos)> askName;
     // Shows the table in the high-score window and returns when the player has closed it.
     std::function<void(const ScoreTable& table)> showScores;
-    // Tells the player a save failed; `message` names the file and the reason.
-    std::function<void(const std::string& message)> reportError;
+    // Tells the player a save failed: the file and the reason.
+    std::function<void(const ScoreFileFailure& failure)> reportError;
     // Tells the player this game took no place because it may not rank (a hint was used).
     std::function<void()> reportNotRanked;
     // Told while the score file's lock is awaited (see LockWaitSign); may be empty.

@@ -80,17 +80,17 @@ std::optional<ScoreTable> CurrentTable(const ScoreFileLock& lock, const ChangeRu
 
 // The work of UpdateScores and ResetScores, in three steps: find the file and lock it, read the
 // table it holds, write what the change makes of it. Nothing on success, otherwise the reason.
-std::optional<std::string> ChangeFile(const std::string& path, const ScoreFile::Change& change,
-                                      const ChangeRules& rules, const LockWaitSign& sign) {
+std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile::Change& change,
+                                        const ChangeRules& rules, const LockWaitSign& sign) {
     const std::optional<std::string> target = FinalTarget(path);
     if (!target) {
-        return Reason(errno);
+        return SystemFailure(errno);
     }
     if (rules.onlyIfExists && ::access(target->c_str(), F_OK) != 0 && errno == ENOENT) {
         return std::nullopt;
     }
     ScoreFileLock lock;
-    if (std::optional<std::string> reason = lock.TakeExclusive(*target, kChangeLockWait, sign)) {
+    if (std::optional<FailureReason> reason = lock.TakeExclusive(*target, kChangeLockWait, sign)) {
         return reason;
     }
     if (rules.onlyIfExists && !lock.Exists()) {
@@ -98,7 +98,7 @@ std::optional<std::string> ChangeFile(const std::string& path, const ScoreFile::
     }
     const std::optional<ScoreTable> current = CurrentTable(lock, rules);
     if (!current) {
-        return Reason(errno);
+        return SystemFailure(errno);
     }
     const std::optional<ScoreTable> table = change(*current);
     if (!table) {
@@ -106,10 +106,6 @@ std::optional<std::string> ChangeFile(const std::string& path, const ScoreFile::
     }
     return WriteScoreFile(*target, ScoreFileBytes(*table), lock.Exists() ? &lock.Status() : nullptr,
                           rules.evenReadOnly);
-}
-
-std::string Message(const std::string& what, const std::string& path, const std::string& reason) {
-    return what + " \"" + path + "\": " + reason;
 }
 
 }  // namespace
@@ -127,22 +123,22 @@ ScoreTable ScoreFile::LoadScores(const LockWaitSign& sign) const {
     return ReadTable(lock.ReadFd()).value_or(ScoreTable::Default());
 }
 
-std::optional<std::string> ScoreFile::UpdateScores(const Change& change,
-                                                   const LockWaitSign& sign) const {
-    if (std::optional<std::string> reason = ChangeFile(path_, change, {}, sign)) {
-        return Message("Could not save the high scores to", path_, *reason);
+std::optional<ScoreFileFailure> ScoreFile::UpdateScores(const Change& change,
+                                                        const LockWaitSign& sign) const {
+    if (std::optional<FailureReason> reason = ChangeFile(path_, change, {}, sign)) {
+        return ScoreFileFailure{ScoreFileFailure::Operation::Save, path_, std::move(*reason)};
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ScoreFile::ResetScores(const LockWaitSign& sign) const {
+std::optional<ScoreFileFailure> ScoreFile::ResetScores(const LockWaitSign& sign) const {
     // Clear empties the table by writing the default one over the file, in one rename: the same
     // end as deleting the file and writing the table anew, without a moment when there is no file
     // or one with other permissions.
     const auto toDefault = [](const ScoreTable&) { return ScoreTable::Default(); };
     const ChangeRules rules{.onlyIfExists = true, .evenReadOnly = true, .keepsNothing = true};
-    if (std::optional<std::string> reason = ChangeFile(path_, toDefault, rules, sign)) {
-        return Message("Could not clear the high scores in", path_, *reason);
+    if (std::optional<FailureReason> reason = ChangeFile(path_, toDefault, rules, sign)) {
+        return ScoreFileFailure{ScoreFileFailure::Operation::Clear, path_, std::move(*reason)};
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ScoreFileFailure.h"
 #include "ScoreTable.h"
 
 namespace corvella {
@@ -18,8 +19,8 @@ using LockWaitSign = std::function<void(LockWait stage)>;
 // The score file at one path (start-up passes "Corvella.ini" beside the executable, as the bytes
 // the file system uses): load with a fallback to the default table, the change behind a save, and
 // the reset behind the Clear button. A symbolic link at the path is followed by every operation,
-// so the file it points at is the one read and written. A change reports a failure as a message
-// for the player that names the file and the reason, and then leaves the old file as it was.
+// so the file it points at is the one read and written. A change that fails leaves the old file
+// as it was and reports the failure: the operation, the file's path and the reason.
 //
 // Several copies of the game may share one file: each change holds a lock while it reads the
 // table and writes it back (see ScoreFileLock), so no copy writes a table that another one has
@@ -46,14 +47,14 @@ class ScoreFile {
     // but the file may be written, the file is rewritten in place, in an order that never
     // leaves it holding less than one of the two tables. Refuses an existing file the player may
     // not write and anything that is not a regular file. Nothing on success, otherwise the
-    // message.
-    std::optional<std::string> UpdateScores(const Change& change,
-                                            const LockWaitSign& sign = {}) const;
+    // failure.
+    std::optional<ScoreFileFailure> UpdateScores(const Change& change,
+                                                 const LockWaitSign& sign = {}) const;
     // Clear: when the file exists, writes the default table over it without reading it, even
     // when it is read-only (where the folder lets the player replace it), keeping its
     // permissions and, where the system allows, its owner. When it does not exist, writes
-    // nothing. Nothing on success, otherwise the message.
-    std::optional<std::string> ResetScores(const LockWaitSign& sign = {}) const;
+    // nothing. Nothing on success, otherwise the failure.
+    std::optional<ScoreFileFailure> ResetScores(const LockWaitSign& sign = {}) const;
 
   private:
     std::string path_;

@@ -14,8 +14,6 @@ namespace {
 // How often a copy waiting for the lock tries again.
 constexpr std::chrono::milliseconds kPoll{20};
 
-constexpr const char* kNotRegular = "it is not a regular file";
-
 // One wait for the lock, told to the sign: Began at the first pause, Continues at each later
 // one, and Ended when the wait is over.
 class WaitNotice {
@@ -47,6 +45,14 @@ class WaitNotice {
     bool began_ = false;
 };
 
+FailureReason NotRegular() {
+    return {FailureReason::Kind::NotRegularFile, 0, {}};
+}
+
+FailureReason CannotLock(int error) {
+    return {FailureReason::Kind::CannotLock, error, {}};
+}
+
 bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
@@ -57,9 +63,9 @@ ScoreFileLock::~ScoreFileLock() {
     Release();
 }
 
-std::optional<std::string> ScoreFileLock::TakeExclusive(const std::string& target,
-                                                        std::chrono::milliseconds patience,
-                                                        const LockWaitSign& sign) {
+std::optional<FailureReason> ScoreFileLock::TakeExclusive(const std::string& target,
+                                                          std::chrono::milliseconds patience,
+                                                          const LockWaitSign& sign) {
     target_ = target;
     WaitNotice notice(sign);
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -73,7 +79,7 @@ std::optional<std::string> ScoreFileLock::TakeExclusive(const std::string& targe
         }
         if (!notice.Pause(deadline)) {
             Release();
-            return "another copy of Corvella kept the score file busy";
+            return FailureReason{FailureReason::Kind::Busy, 0, {}};
         }
     }
 }
@@ -111,7 +117,7 @@ ScoreFileLock::Attempt ScoreFileLock::TryExclusive() {
     struct stat info {};
     if (::stat(target_.c_str(), &info) != 0) {
         if (errno != ENOENT) {
-            return Fail(Reason(errno));
+            return Fail(SystemFailure(errno));
         }
         if (const std::optional<Attempt> folder = LockFolder(false)) {
             return *folder;
@@ -119,7 +125,7 @@ ScoreFileLock::Attempt ScoreFileLock::TryExclusive() {
         return CreateAndLock();
     }
     if (!S_ISREG(info.st_mode)) {
-        return Fail(kNotRegular);
+        return Fail(NotRegular());
     }
     if (OpenFile()) {
         return LockFile(LOCK_EX);
@@ -131,7 +137,7 @@ ScoreFileLock::Attempt ScoreFileLock::TryExclusive() {
     if (const std::optional<Attempt> folder = LockFolder(true)) {
         return *folder;
     }
-    return Fail("it cannot be locked: " + Reason(openError));
+    return Fail(CannotLock(openError));
 }
 
 // Opens the file to lock it: for reading, or for writing where the player may not read it.
@@ -154,7 +160,7 @@ ScoreFileLock::Attempt ScoreFileLock::Flock(int fd, int operation) {
     if (errno == EWOULDBLOCK || errno == EINTR) {
         return Attempt::Busy;
     }
-    return Fail("it cannot be locked: " + Reason(errno));
+    return Fail(CannotLock(errno));
 }
 
 ScoreFileLock::Attempt ScoreFileLock::LockFile(int operation) {
@@ -166,7 +172,7 @@ ScoreFileLock::Attempt ScoreFileLock::LockFile(int operation) {
         return Attempt::Replaced;
     }
     if (!S_ISREG(status_.st_mode)) {
-        return Fail(kNotRegular);
+        return Fail(NotRegular());
     }
     exists_ = true;
     return Attempt::Held;
@@ -188,7 +194,7 @@ std::optional<ScoreFileLock::Attempt> ScoreFileLock::LockFolder(bool fileThere) 
         return Attempt::Replaced;
     }
     if (there && !S_ISREG(status_.st_mode)) {
-        return Fail(kNotRegular);
+        return Fail(NotRegular());
     }
     exists_ = there;
     return Attempt::Held;
@@ -199,7 +205,7 @@ ScoreFileLock::Attempt ScoreFileLock::CreateAndLock() {
     file_ = FileDescriptor(
         ::open(target_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file_.valid()) {
-        return errno == EEXIST ? Attempt::Replaced : Fail(Reason(errno));
+        return errno == EEXIST ? Attempt::Replaced : Fail(SystemFailure(errno));
     }
     readable_ = true;
     const Attempt attempt = Flock(file_.get(), LOCK_EX);
@@ -219,7 +225,7 @@ bool ScoreFileLock::StillAtTarget() {
            SameFile(atPath, status_);
 }
 
-ScoreFileLock::Attempt ScoreFileLock::Fail(std::string reason) {
+ScoreFileLock::Attempt ScoreFileLock::Fail(FailureReason reason) {
     failure_ = std::move(reason);
     return Attempt::Failed;
 }

@@ -27,11 +27,11 @@ class ScoreFileLock {
     ScoreFileLock& operator=(const ScoreFileLock&) = delete;
 
     // The exclusive lock, waiting up to `patience` for another copy and telling `sign` while it
-    // waits. Nothing once it is held; otherwise the reason for the player: another copy kept it,
-    // something that is not a regular file is in the file's place, or no lock can be had.
-    std::optional<std::string> TakeExclusive(const std::string& target,
-                                             std::chrono::milliseconds patience,
-                                             const LockWaitSign& sign);
+    // waits. Nothing once it is held; otherwise the reason: another copy kept it, something that
+    // is not a regular file is in the file's place, or no lock can be had.
+    std::optional<FailureReason> TakeExclusive(const std::string& target,
+                                               std::chrono::milliseconds patience,
+                                               const LockWaitSign& sign);
     // The shared lock for a load: waits up to `patience`, then goes on without it. True when
     // there is a regular file to read from ReadFd().
     bool TakeShared(const std::string& target, std::chrono::milliseconds patience,
@@ -55,7 +55,7 @@ class ScoreFileLock {
     std::optional<Attempt> LockFolder(bool fileThere);
     Attempt CreateAndLock();
     bool StillAtTarget();
-    Attempt Fail(std::string reason);
+    Attempt Fail(FailureReason reason);
     void Release();
 
     std::string target_;
@@ -66,7 +66,7 @@ class ScoreFileLock {
     bool exists_ = false;
     bool created_ = false;
     struct stat status_ {};
-    std::string failure_;
+    FailureReason failure_;
 };
 
 }  // namespace corvella

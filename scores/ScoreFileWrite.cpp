@@ -62,7 +62,7 @@ std::optional<std::string> ReadStart(int fd, std::size_t size) {
 // Why a new file could not replace the old one, and whether the folder refused it, which writing
 // the old file in place may get around.
 struct ReplaceFailure {
-    std::string reason;
+    FailureReason reason;
     bool refused = false;
 };
 
@@ -73,10 +73,8 @@ std::optional<ReplaceFailure> ClearTemporary(const std::string& temporary) {
         return std::nullopt;
     }
     const int error = errno;
-    return ReplaceFailure{
-        "\"" + temporary +
-            "\", left by an earlier save, is in the way and cannot be removed: " + Reason(error),
-        IsRefusal(error)};
+    return ReplaceFailure{{FailureReason::Kind::LeftoverInTheWay, error, temporary},
+                          IsRefusal(error)};
 }
 
 // Writes, flushes and closes the new file, first giving it the mode and owner of `old` when
@@ -122,16 +120,16 @@ std::optional<ReplaceFailure> ReplaceFile(const std::string& target, const std::
                              0666));  // the player's umask decides, as for any new file
     if (!fd.valid()) {
         const int error = errno;
-        return ReplaceFailure{Reason(error), IsRefusal(error)};
+        return ReplaceFailure{SystemFailure(error), IsRefusal(error)};
     }
     if (const std::optional<int> error = FillNewFile(std::move(fd), bytes, old)) {
         ::unlink(temporary.c_str());
-        return ReplaceFailure{Reason(*error), false};
+        return ReplaceFailure{SystemFailure(*error), false};
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return ReplaceFailure{Reason(error), IsRefusal(error)};
+        return ReplaceFailure{SystemFailure(error), IsRefusal(error)};
     }
     SyncFolder(FolderOf(target));
     return std::nullopt;
@@ -203,10 +201,10 @@ std::optional<int> RewriteInPlace(const std::string& target, const std::string& 
 
 }  // namespace
 
-std::optional<std::string> WriteScoreFile(const std::string& target, const std::string& bytes,
-                                          const struct stat* old, bool evenReadOnly) {
+std::optional<FailureReason> WriteScoreFile(const std::string& target, const std::string& bytes,
+                                            const struct stat* old, bool evenReadOnly) {
     if (old != nullptr && !evenReadOnly && !MayWrite(target)) {
-        return Reason(errno);
+        return SystemFailure(errno);
     }
     const std::optional<ReplaceFailure> replaced = ReplaceFile(target, bytes, old);
     if (!replaced) {
@@ -216,7 +214,7 @@ std::optional<std::string> WriteScoreFile(const std::string& target, const std::
         return replaced->reason;
     }
     if (const std::optional<int> error = RewriteInPlace(target, bytes)) {
-        return Reason(*error);
+        return SystemFailure(*error);
     }
     return std::nullopt;
 }

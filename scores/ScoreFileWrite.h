@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "ScoreFileFailure.h"
+
 namespace corvella {
 
 // Writes `bytes` as the whole score file at `target` (its links already followed), for a change
@@ -15,8 +17,8 @@ namespace corvella {
 // another user's file) but the file may be written, the file is rewritten in place instead, in an
 // order that never leaves it holding less than one of the two tables. An existing file the player
 // may not write is refused unless `evenReadOnly`, in which case it is replaced where the folder
-// allows. Nothing on success, otherwise the reason for the player.
-std::optional<std::string> WriteScoreFile(const std::string& target, const std::string& bytes,
-                                          const struct stat* old, bool evenReadOnly);
+// allows. Nothing on success, otherwise the reason.
+std::optional<FailureReason> WriteScoreFile(const std::string& target, const std::string& bytes,
+                                            const struct stat* old, bool evenReadOnly);
 
 }  // namespace corvella

@@ -21,8 +21,26 @@ QString GameTexts::TimeText(Phase phase, std::int64_t seconds) {
     return tr("Time: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString GameTexts::WidestMovesText() {
+    return MovesText(Phase::Running, 9999);
+}
+
+QString GameTexts::WidestTimeText() {
+    return TimeText(Phase::Running, 99 * 60 + 59);
+}
+
 QString GameTexts::PauseCaption(Phase phase) {
     return phase == Phase::Paused ? tr("&Resume") : tr("&Pause");
+}
+
+QString GameTexts::HintText(int movesToGo) {
+    // One move to go has a text of its own, so English reads right with no translation loaded;
+    // the count's other forms are the translations' to choose.
+    if (movesToGo == 1) {
+        return tr("Perfect play: 1 move to go");
+    }
+    //: %n is how many moves a perfect player still needs, always more than one
+    return tr("Perfect play: %n moves to go", nullptr, movesToGo);
 }
 
 }  // namespace corvella

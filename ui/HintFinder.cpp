@@ -12,9 +12,4 @@ std::optional<Hint> FindHint(const Board& board, std::stop_token stop) {
     return Hint{result.moves.front().from, static_cast<int>(result.moves.size())};
 }
 
-std::string HintText(int movesToGo) {
-    return "Perfect play: " + std::to_string(movesToGo) + (movesToGo == 1 ? " move" : " moves") +
-           " to go";
-}
-
 }  // namespace corvella

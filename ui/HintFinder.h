@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
-#include <string>
 
 #include "Board.h"
 
@@ -22,8 +21,5 @@ std::optional<Hint> FindHint(const Board& board, std::stop_token stop = {});
 
 // A way to find a hint: FindHint, or a stand-in that tests control.
 using HintSearch = std::function<std::optional<Hint>(const Board& board, std::stop_token stop)>;
-
-// "Perfect play: 37 moves to go" ("1 move to go" for one).
-std::string HintText(int movesToGo);
 
 }  // namespace corvella

@@ -13,6 +13,7 @@
 #include "CentreOnScreen.h"
 #include "ClockSeededRandom.h"
 #include "DialogFont.h"
+#include "FittedLabel.h"
 #include "GameFont.h"
 #include "GameTexts.h"
 #include "HelpDialogs.h"
@@ -67,6 +68,15 @@ QLabel* MakePausedLine(QWidget* frame, QRect place, const QString& text, const Q
     return label;
 }
 
+// One of the two boxed labels above the board, for the moves or the time.
+FittedLabel* MakeCountLabel(QWidget* client, QRect place, const QString& widest,
+                            const QString& name) {
+    auto* label = new FittedLabel(widest, client);
+    PlacePlainLabel(label, place, name, Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    return label;
+}
+
 QAction* AddItem(QMenu* menu, const QString& text, const char* name, QKeySequence shortcut = {}) {
     QAction* item = menu->addAction(text);
     item->setObjectName(QLatin1String(name));
@@ -103,15 +113,11 @@ void MainFrm::BuildControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(TwipSize(3390, 3975));
     setCentralWidget(client);
-    const Phase phase = game_.CurrentPhase();
-    lblMoves_ = MakePlainLabel(client, TwipRect(240, 240, 1335, 255),
-                               GameTexts::MovesText(phase, game_.Moves()),
-                               QStringLiteral("lblMoves"), Qt::AlignCenter);
-    lblTime_ = MakePlainLabel(client, TwipRect(1800, 240, 1335, 255),
-                              GameTexts::TimeText(phase, game_.Seconds()),
-                              QStringLiteral("lblTime"), Qt::AlignCenter);
-    lblMoves_->setFrameShape(QFrame::Box);
-    lblTime_->setFrameShape(QFrame::Box);
+    lblMoves_ = MakeCountLabel(client, TwipRect(240, 240, 1335, 255), GameTexts::WidestMovesText(),
+                               QStringLiteral("lblMoves"));
+    lblTime_ = MakeCountLabel(client, TwipRect(1800, 240, 1335, 255), GameTexts::WidestTimeText(),
+                              QStringLiteral("lblTime"));
+    ShowCounts();
     BuildBoard(client);
     BuildKeyCatcher(client);
     BuildPausedText();
@@ -229,7 +235,8 @@ void MainFrm::BuildHelpMenu() {
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpKeys_ = AddItem(mnuHelp, tr("&Keyboard Shortcuts"), "mnuHelpKeys", Qt::Key_F1);
-    connect(mnuHelpKeys_, &QAction::triggered, this, [this] { ShowKeyboardShortcuts(this); });
+    connect(mnuHelpKeys_, &QAction::triggered, this,
+            [this] { ShowKeyboardShortcuts(this, MenuTitles()); });
     mnuHelpAbout_ = AddItem(mnuHelp, tr("&About Corvella"), "mnuHelpAbout");
     connect(mnuHelpAbout_, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
@@ -255,13 +262,17 @@ void MainFrm::BuildTimers() {
 }
 
 void MainFrm::Refresh() {
-    const Phase phase = game_.CurrentPhase();
-    lblMoves_->setText(GameTexts::MovesText(phase, game_.Moves()));
-    lblTime_->setText(GameTexts::TimeText(phase, game_.Seconds()));
+    ShowCounts();
     RefreshTiles();
     RefreshCommands();
     RefreshHint();
     RefreshClock();
+}
+
+void MainFrm::ShowCounts() {
+    const Phase phase = game_.CurrentPhase();
+    lblMoves_->ShowText(GameTexts::MovesText(phase, game_.Moves()));
+    lblTime_->ShowText(GameTexts::TimeText(phase, game_.Seconds()));
 }
 
 void MainFrm::RefreshTiles() {
@@ -290,8 +301,7 @@ void MainFrm::RefreshCommands() {
 void MainFrm::RefreshHint() {
     const int hinted = game_.HintCell();
     const std::optional<Direction> toward = Board::DirectionBetween(hinted, game_.BlankIndex());
-    const QString tip =
-        toward ? QString::fromStdString(HintText(game_.HintMovesToGo())) : QString();
+    const QString tip = toward ? GameTexts::HintText(game_.HintMovesToGo()) : QString();
     for (int i = 0; i < Game::kCells; ++i) {
         TileButton* block = block_[static_cast<std::size_t>(i)];
         const bool marked = toward && i == hinted;
@@ -441,7 +451,7 @@ void MainFrm::OnHintFound(int cell, int movesToGo) {
     if (game_.HintCell() < 0) {
         return;
     }
-    QString text = QString::fromStdString(HintText(movesToGo));
+    QString text = GameTexts::HintText(movesToGo);
     if (first) {
         // Said once a game, the first time it matters, where the player is already looking.
         text += QLatin1Char('\n') + tr("This game will not enter the high scores.");
@@ -481,7 +491,7 @@ void MainFrm::OnMenuClosed() {
 
 void MainFrm::OnClockTick() {
     game_.Tick();
-    lblTime_->setText(GameTexts::TimeText(game_.CurrentPhase(), game_.Seconds()));
+    lblTime_->ShowText(GameTexts::TimeText(game_.CurrentPhase(), game_.Seconds()));
 }
 
 void MainFrm::GameWon() {
@@ -497,8 +507,7 @@ void MainFrm::GameWon() {
 }
 
 void MainFrm::ShowWonMessage() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Game Over"), QStringLiteral("You won!"),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, tr("Game Over"), tr("You won!"), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     // A message box sizes itself to its text alone; a row of the wanted width keeps it wider.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
@@ -510,6 +519,14 @@ void MainFrm::ShowWonMessage() {
 
 void MainFrm::OnViewHighscores() {
     ViewHighscores(this, scoreFile_, [this] { return CurrentScores(); });
+}
+
+QStringList MainFrm::MenuTitles() const {
+    QStringList titles;
+    for (const QAction* menu : menuBar()->actions()) {
+        titles << menu->text();
+    }
+    return titles;
 }
 
 frmHS::YourScores MainFrm::CurrentScores() const {

@@ -22,6 +22,7 @@ class QMenu;
 
 namespace corvella {
 
+class FittedLabel;
 class KeyCatcher;
 class TileButton;
 
@@ -63,6 +64,8 @@ class MainFrm final : public QMainWindow {
 
     // Shows the Game's values and flags in every widget, action and timer, the hint included.
     void Refresh();
+    // The moves and time labels.
+    void ShowCounts();
     void RefreshTiles();
     void RefreshCommands();
     // Marks the hinted tile and, while they are wanted, places the hint's words beside it; with
@@ -101,6 +104,8 @@ class MainFrm final : public QMainWindow {
     // board freezes and the clock stops; then the ranking, the name prompt and the high scores.
     void GameWon();
     void ShowWonMessage();
+    // The menu bar's titles, mnemonics included, for the list of keys.
+    QStringList MenuTitles() const;
     // The running game's texts for the high-score window's "Your Scores:" line.
     frmHS::YourScores CurrentScores() const;
 
@@ -112,8 +117,8 @@ class MainFrm final : public QMainWindow {
 
     // Controls, named as on the form: the two labels, the green frame with the tile buttons, and
     // the key catcher. On the frame as well: the paused board's two lines, and the hint's words.
-    QLabel* lblMoves_ = nullptr;
-    QLabel* lblTime_ = nullptr;
+    FittedLabel* lblMoves_ = nullptr;
+    FittedLabel* lblTime_ = nullptr;
     QFrame* frame1_ = nullptr;
     std::array<TileButton*, Game::kCells> block_{};
     KeyCatcher* text1_ = nullptr;

@@ -14,4 +14,8 @@ namespace corvella {
 QLabel* MakePlainLabel(QWidget* parent, QRect place, const QString& text, const QString& name,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Shows `label`'s text as plain characters, at `place` in its parent, named `name` after its
+// control, its text aligned by `alignment`: the set-up MakePlainLabel gives its labels.
+void PlacePlainLabel(QLabel* label, QRect place, const QString& name, Qt::Alignment alignment);
+
 }  // namespace corvella

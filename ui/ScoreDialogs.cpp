@@ -5,13 +5,14 @@
 
 #include <utility>
 
+#include "ScoreTexts.h"
 #include "frmInputName.h"
 
 namespace corvella {
 
-void ShowScoreFileError(QWidget* parent, const std::string& message) {
+void ShowScoreFileError(QWidget* parent, const ScoreFileFailure& failure) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvella"),
-                    QString::fromStdString(message), QMessageBox::Ok, parent);
+                    ScoreTexts::FailureMessage(failure), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -32,7 +33,7 @@ LockWaitSign BusyWhileWaiting() {
 RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
                               frmHS::YourScoresSource yourScores) {
     return {
-        [parent](const std::string& HSFor, const std::string& HSPos) {
+        [parent](PlaceFor HSFor, PlacesTaken HSPos) {
             frmInputName dialog(parent);
             return dialog.GetName(HSFor, HSPos);
         },
@@ -40,12 +41,10 @@ RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
             frmHS window(scoreFile, yourScores, parent);
             window.ShowScores(table);
         },
-        [parent](const std::string& message) { ShowScoreFileError(parent, message); },
+        [parent](const ScoreFileFailure& failure) { ShowScoreFileError(parent, failure); },
         [parent] {
             QMessageBox box(QMessageBox::Information, QStringLiteral("Corvella"),
-                            QObject::tr("This game was not ranked in the high scores, because a "
-                                        "hint was used."),
-                            QMessageBox::Ok, parent);
+                            ScoreTexts::NotRankedMessage(), QMessageBox::Ok, parent);
             box.exec();
         },
         BusyWhileWaiting(),

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "RankFinishedGame.h"
 #include "ScoreFile.h"
 #include "frmHS.h"
@@ -10,9 +8,9 @@ class QWidget;
 
 namespace corvella {
 
-// Tells the player a score-file operation failed, in a modal message box over `parent`.
-// `message` names the file and the reason and is shown as plain text.
-void ShowScoreFileError(QWidget* parent, const std::string& message);
+// Tells the player a save or Clear of the score file failed, naming the file and the reason, in
+// a modal message box over `parent`.
+void ShowScoreFileError(QWidget* parent, const ScoreFileFailure& failure);
 
 // For a score-file operation on the window thread: while it waits for another copy of the game
 // to let go of the file, the busy cursor shows and the windows keep painting and ticking (input

@@ -9,7 +9,9 @@
 #include "AppIcon.h"
 #include "CentreOnScreen.h"
 #include "DialogFont.h"
+#include "FittedLabel.h"
 #include "GameFont.h"
+#include "GameTexts.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
 #include "Twips.h"
@@ -55,7 +57,7 @@ void MakeHeading(QLabel* label, int pointSize, bool bold) {
 
 frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* parent)
     : QDialog(parent), scoreFile_(scoreFile), yourScores_(std::move(yourScores)) {
-    setWindowTitle(QStringLiteral("Corvella High Scores"));
+    setWindowTitle(tr("Corvella High Scores"));
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -66,13 +68,13 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
         BuildPlace(row);
     }
 
-    cmdExit_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdExit_ = new QPushButton(tr("&OK"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setGeometry(TwipRect(120, 5520, 3615, 375));
     cmdExit_->setDefault(true);  // Enter; Esc closes through the dialog's own reject
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdClearHS_ = new QPushButton(QStringLiteral("C&lear"), this);
+    cmdClearHS_ = new QPushButton(tr("C&lear"), this);
     cmdClearHS_->setObjectName(QStringLiteral("cmdClearHS"));
     cmdClearHS_->setGeometry(TwipRect(3960, 5520, 1455, 375));
     cmdClearHS_->setAutoDefault(false);  // Enter means OK even while Clear has the focus
@@ -80,30 +82,27 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
 }
 
 void frmHS::BuildHeadings() {
-    MakeHeading(MakePlainLabel(this, TwipRect(120, 120, 5295, 615),
-                               QStringLiteral("High Scores for Corvella"), QStringLiteral("Label1"),
-                               kCentred),
+    MakeHeading(MakePlainLabel(this, TwipRect(120, 120, 5295, 615), tr("High Scores for Corvella"),
+                               QStringLiteral("Label1"), kCentred),
                 18, true);
-    MakePlainLabel(this, TwipRect(120, 960, 975, 255), QStringLiteral("Your Scores:"),
+    MakePlainLabel(this, TwipRect(120, 960, 975, 255), tr("Your Scores:"),
                    QStringLiteral("Labels0"), kLeft);
-    you_[0] = MakePlainLabel(this, TwipRect(1200, 960, 855, 255), QString(), QStringLiteral("You0"),
-                             kLeft);
-    you_[1] = MakePlainLabel(this, TwipRect(2160, 960, 855, 255), QString(), QStringLiteral("You1"),
-                             kLeft);
-    MakeHeading(
-        MakePlainLabel(this, TwipRect(120, 1440, 2535, 375), QStringLiteral("Highscores for Moves"),
-                       QStringLiteral("Labels1"), kCentred),
-        12, false);
-    MakeHeading(
-        MakePlainLabel(this, TwipRect(2880, 1440, 2535, 375), QStringLiteral("Highscores for Time"),
-                       QStringLiteral("Labels2"), kCentred),
-        12, false);
+    // The main window's texts, in a size that fits them as there.
+    you_[0] = new FittedLabel(GameTexts::WidestMovesText(), this);
+    PlacePlainLabel(you_[0], TwipRect(1200, 960, 855, 255), QStringLiteral("You0"), kLeft);
+    you_[1] = new FittedLabel(GameTexts::WidestTimeText(), this);
+    PlacePlainLabel(you_[1], TwipRect(2160, 960, 855, 255), QStringLiteral("You1"), kLeft);
+    MakeHeading(MakePlainLabel(this, TwipRect(120, 1440, 2535, 375), tr("Highscores for Moves"),
+                               QStringLiteral("Labels1"), kCentred),
+                12, false);
+    MakeHeading(MakePlainLabel(this, TwipRect(2880, 1440, 2535, 375), tr("Highscores for Time"),
+                               QStringLiteral("Labels2"), kCentred),
+                12, false);
 }
 
 void frmHS::BuildPlace(int row) {
-    const std::array<QString, 3> places = {QStringLiteral("First Place:"),
-                                           QStringLiteral("Second Place:"),
-                                           QStringLiteral("Third Place:")};
+    const std::array<QString, 3> places = {tr("First Place:"), tr("Second Place:"),
+                                           tr("Third Place:")};
     const int top = 1920 + 1200 * row;  // each place is 1200 twips below the one above
     const auto left = static_cast<std::size_t>(row);
     const auto right = static_cast<std::size_t>(row + 3);
@@ -156,14 +155,14 @@ void frmHS::Fill(const ScoreTable& table) {
         ShowName(hsNames_[i], QString::fromStdString(entry.Name));
     }
     const YourScores current = yourScores_ ? yourScores_() : YourScores{};
-    you_[0]->setText(current.movesText);
-    you_[1]->setText(current.timeText);
+    you_[0]->ShowText(current.movesText);
+    you_[1]->ShowText(current.timeText);
 }
 
 void frmHS::OnClear() {
     // The window stays open and shows the reloaded table in place: hiding a modal dialog would
     // end its exec(), and a second exec() from inside it is refused.
-    if (const std::optional<std::string> error = scoreFile_.ResetScores(BusyWhileWaiting())) {
+    if (const std::optional<ScoreFileFailure> error = scoreFile_.ResetScores(BusyWhileWaiting())) {
         ShowScoreFileError(this, *error);
     }
     Fill(scoreFile_.LoadScores(BusyWhileWaiting()));

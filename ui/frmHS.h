@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace corvella {
 
+class FittedLabel;
+
 // The high-score window: the three best games by moves on the left, the three best by time on
 // the right, and under the title the current game's moves and time texts. Modal and fixed in
 // size. OK, Enter and Esc close it; Clear resets the score file and shows the reloaded table.
@@ -51,7 +53,7 @@ class frmHS final : public QDialog {
     std::array<QLabel*, 6> hsMoves_{};
     std::array<QLabel*, 6> hsTime_{};
     std::array<QLabel*, 6> hsNames_{};
-    std::array<QLabel*, 2> you_{};
+    std::array<FittedLabel*, 2> you_{};
     QPushButton* cmdExit_ = nullptr;
     QPushButton* cmdClearHS_ = nullptr;
 };

@@ -9,14 +9,14 @@
 #include "DialogFont.h"
 #include "NameLengthValidator.h"
 #include "PlainLabel.h"
-#include "RankFinishedGame.h"
 #include "ScoreFileFormat.h"
+#include "ScoreTexts.h"
 #include "Twips.h"
 
 namespace corvella {
 
 frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("You Got a Highscore!"));
+    setWindowTitle(tr("You Got a Highscore!"));
     setWindowIcon(AppIcon());
     // A dialog's title bar: the title and a close box, which leave the title room to be read
     // whole. It can still be resized.
@@ -28,7 +28,8 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     lblMessage_ = MakePlainLabel(this, TwipRect(120, 120, 3615, 495), QString(),
                                  QStringLiteral("lblMessage"), Qt::AlignLeft | Qt::AlignTop);
     lblMessage_->setWordWrap(true);
-    MakePlainLabel(this, TwipRect(120, 840, 975, 255), QStringLiteral("\"My name is:"),
+    //: Opens the quotation that the name box and the closing quotation mark end
+    MakePlainLabel(this, TwipRect(120, 840, 975, 255), tr("\"My name is:"),
                    QStringLiteral("Label1"));
 
     txtName_ = new QLineEdit(this);
@@ -36,22 +37,23 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     txtName_->setAccessibleName(tr("My name is"));
     txtName_->setGeometry(TwipRect(1080, 840, 2535, 285));
     txtName_->setValidator(new NameLengthValidator(kMaxNameCharacters, txtName_));
+    // The default name is data the score file may keep, the same in every language.
     txtName_->setText(QStringLiteral("Made by: Vessimo"));
     txtName_->selectAll();  // typing replaces it, Enter alone keeps it
     txtName_->setFocus();
 
-    MakePlainLabel(this, TwipRect(3600, 840, 135, 255), QStringLiteral("\""),
-                   QStringLiteral("Label2"));
+    //: The closing quotation mark after the name box
+    MakePlainLabel(this, TwipRect(3600, 840, 135, 255), tr("\""), QStringLiteral("Label2"));
 
-    cmdOK_ = new QPushButton(QStringLiteral("Submit Name"), this);
+    cmdOK_ = new QPushButton(tr("Submit Name"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(TwipRect(1178, 1320, 1455, 375));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &frmInputName::OnSubmit);
 }
 
-std::string frmInputName::GetName(const std::string& HSFor, const std::string& HSPos) {
-    lblMessage_->setText(QString::fromStdString(NameMessage(HSFor, HSPos)));
+std::string frmInputName::GetName(PlaceFor HSFor, PlacesTaken HSPos) {
+    lblMessage_->setText(ScoreTexts::NameMessage(HSFor, HSPos));
     exec();
     return enteredName_;
 }

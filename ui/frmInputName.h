@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "RankFinishedGame.h"
+
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -20,10 +22,10 @@ class frmInputName final : public QDialog {
   public:
     explicit frmInputName(QWidget* parent = nullptr);
 
-    // Shows "You got the <HSPos> place for <HSFor>! And your name is..." and waits until the
-    // window is closed. Returns the submitted name with line breaks and other control characters
-    // made spaces (not trimmed), or "" when the window was closed with its close box.
-    std::string GetName(const std::string& HSFor, const std::string& HSPos);
+    // Shows "You got the <places> place for <what>! And your name is..." (ScoreTexts) and waits
+    // until the window is closed. Returns the submitted name with line breaks and other control
+    // characters made spaces (not trimmed), or "" when the window was closed with its close box.
+    std::string GetName(PlaceFor HSFor, PlacesTaken HSPos);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -17,7 +17,7 @@ CopyHoldingTheLock::CopyHoldingTheLock(const std::string& path, const ScoreTable
     }
     pid_ = fork();
     if (pid_ == 0) {
-        const std::optional<std::string> error =
+        const std::optional<ScoreFileFailure> error =
             ScoreFile(path).UpdateScores([&](const ScoreTable&) {
                 char byte = 'L';
                 (void)!write(ready_[1], &byte, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,12 +31,12 @@ struct FakeWindows {
     std::vector<std::string> calls;
     std::vector<NamePrompt> prompts;
     std::vector<ScoreTable> shown;
-    std::vector<std::string> errors;
+    std::vector<ScoreFileFailure> errors;
     std::string fileWhenShown;
 
     RankingCalls Calls(const std::string& path) {
         return {
-            [this](const std::string& HSFor, const std::string& HSPos) {
+            [this](PlaceFor HSFor, PlacesTaken HSPos) {
                 calls.push_back("ask");
                 prompts.push_back({HSFor, HSPos});
                 return answer;
@@ -45,9 +46,9 @@ struct FakeWindows {
                 shown.push_back(table);
                 fileWhenShown = ReadFileBytes(path);
             },
-            [this](const std::string& message) {
+            [this](const ScoreFileFailure& failure) {
                 calls.push_back("error");
-                errors.push_back(message);
+                errors.push_back(failure);
             },
             [this] { calls.push_back("not ranked"); },
             [this](LockWait stage) {
@@ -73,9 +74,7 @@ class RankFinishedGameTest : public ::testing::Test {
 
 TEST_F(RankFinishedGameTest, FirstInBothHalvesAsksOnceSavesThenShows) {
     Rank(100, 100);
-    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"moves AND time", "1rst and 1rst"}}));
-    EXPECT_EQ(NameMessage(windows.prompts[0].HSFor, windows.prompts[0].HSPos),
-              "You got the 1rst and 1rst place for moves AND time! And your name is...");
+    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{PlaceFor::MovesAndTime, {1, 1}}}));
     const ScoreTable expected = TableOf(
         {{100, 100, "Vessimo"}, kDefault, kDefault, {100, 100, "Vessimo"}, kDefault, kDefault});
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"ask", "show"}));
@@ -109,7 +108,7 @@ TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
     ASSERT_EQ(testing::SaveTable(file, ladder), std::nullopt);
     windows.answer = "  Zed  ";
     Rank(50, 540);
-    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"moves", "2nd"}}));
+    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{PlaceFor::Moves, {2, 0}}}));
     ScoreTable expected = ladder;
     expected.Entry(2) = {50, 540, "  Zed  "};  // shown as returned by the dialog
     expected.Entry(3) = {60, 110, "B"};
@@ -121,7 +120,7 @@ TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
 TEST_F(RankFinishedGameTest, AClosedNameDialogSavesAnEmptyName) {
     windows.answer = "";
     Rank(300, 9);
-    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"time", "1rst"}}));
+    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{PlaceFor::Time, {0, 1}}}));
     EXPECT_EQ(file.LoadScores(),
               TableOf({kDefault, kDefault, kDefault, {300, 9, ""}, kDefault, kDefault}));
     const std::string entry = "250\r\n600\r\nNot me\r\n";
@@ -130,7 +129,7 @@ TEST_F(RankFinishedGameTest, AClosedNameDialogSavesAnEmptyName) {
 
 TEST_F(RankFinishedGameTest, MovesBeyond32767AreHeldAt32767) {
     Rank(40000, 120);
-    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{"time", "1rst"}}));
+    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{PlaceFor::Time, {0, 1}}}));
     EXPECT_EQ(file.LoadScores().Entry(4), (HSEntry{32767, 120, "Vessimo"}));
     EXPECT_EQ(file.LoadScores().Entry(1), kDefault);
 }
@@ -162,7 +161,7 @@ TEST_P(RankMeanwhileTest, TheGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime) {
                                                 {99, 50, "F"}})),
               std::nullopt);
     RankingCalls calls = windows.Calls(path);
-    calls.askName = [this](const std::string&, const std::string&) {
+    calls.askName = [this](PlaceFor, PlacesTaken) {
         GetParam().meanwhile(file);
         return std::string("Ann");
     };
@@ -228,7 +227,9 @@ TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown)
     RankFinishedGame(ScoreFile(badPath), 100, 100, true, windows.Calls(badPath));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"ask", "error", "show"}));
     ASSERT_EQ(windows.errors.size(), 1u);
-    EXPECT_NE(windows.errors[0].find(badPath), std::string::npos) << windows.errors[0];
+    EXPECT_EQ(windows.errors[0].operation, ScoreFileFailure::Operation::Save);
+    EXPECT_EQ(windows.errors[0].path, badPath);
+    EXPECT_EQ(windows.errors[0].reason, (FailureReason{FailureReason::Kind::System, ENOTDIR, {}}));
     ASSERT_EQ(windows.shown.size(), 1u);
     EXPECT_EQ(windows.shown[0].Entry(1), (HSEntry{100, 100, "Vessimo"}));
 }
@@ -237,41 +238,23 @@ struct PromptCase {
     PlaceHit moves;
     PlaceHit time;
     std::optional<NamePrompt> prompt;
-    const char* message;
 };
 
 class NamePromptTest : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(NamePromptTest, NamesThePlacesAndWhatTheyWereFor) {
-    const std::optional<NamePrompt> prompt = PromptFor(GetParam().moves, GetParam().time);
-    EXPECT_EQ(prompt, GetParam().prompt);
-    if (prompt) {
-        EXPECT_EQ(NameMessage(prompt->HSFor, prompt->HSPos), GetParam().message);
-    }
+    EXPECT_EQ(PromptFor(GetParam().moves, GetParam().time), GetParam().prompt);
 }
 
 constexpr PlaceHit kNone{};
 
 INSTANTIATE_TEST_SUITE_P(
     Places, NamePromptTest,
-    ::testing::Values(
-        PromptCase{{true, 2},
-                   kNone,
-                   NamePrompt{"moves", "2nd"},
-                   "You got the 2nd place for moves! And your name is..."},
-        PromptCase{kNone,
-                   {true, 3},
-                   NamePrompt{"time", "3rd"},
-                   "You got the 3rd place for time! And your name is..."},
-        PromptCase{{true, 1},
-                   {true, 3},
-                   NamePrompt{"moves AND time", "1rst and 3rd"},
-                   "You got the 1rst and 3rd place for moves AND time! And your name is..."},
-        PromptCase{{true, 3},
-                   {true, 2},
-                   NamePrompt{"moves AND time", "3rd and 2nd"},
-                   "You got the 3rd and 2nd place for moves AND time! And your name is..."},
-        PromptCase{kNone, kNone, std::nullopt, ""}));
+    ::testing::Values(PromptCase{{true, 2}, kNone, NamePrompt{PlaceFor::Moves, {2, 0}}},
+                      PromptCase{kNone, {true, 3}, NamePrompt{PlaceFor::Time, {0, 3}}},
+                      PromptCase{{true, 1}, {true, 3}, NamePrompt{PlaceFor::MovesAndTime, {1, 3}}},
+                      PromptCase{{true, 3}, {true, 2}, NamePrompt{PlaceFor::MovesAndTime, {3, 2}}},
+                      PromptCase{kNone, kNone, std::nullopt}));
 
 }  // namespace
 }  // namespace corvella

@@ -153,7 +153,7 @@ TEST_P(OddFileTest, LoadsAsTheDefaultTableAndIsNeverWritten) {
             const ScoreFile file(path);
             return std::string(file.LoadScores() == ScoreTable::Default() ? "default" : "other") +
                    "\n" + testing::SaveTable(file, ValidTable()).value_or("<saved>") + "\n" +
-                   file.ResetScores().value_or("<reset>");
+                   testing::Outcome(file.ResetScores(), "<reset>");
         },
         10);
     const std::string notRegular = "\": it is not a regular file";
@@ -274,11 +274,12 @@ TEST_P(LockLayoutTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) 
                 other.Release();
             });
             std::optional<ScoreTable> seen;
-            const std::string error = file.UpdateScores([&seen](const ScoreTable& current) {
-                                              seen = current;
-                                              return std::optional<ScoreTable>(current);
-                                          })
-                                          .value_or("<saved>");
+            const std::string error =
+                testing::Outcome(file.UpdateScores([&seen](const ScoreTable& current) {
+                    seen = current;
+                    return std::optional<ScoreTable>(current);
+                }),
+                                 "<saved>");
             releaser.join();
             return error + (other.Saved() ? ", the other copy saved" : ", the other copy failed") +
                    (seen == ValidTable() ? ", its table seen" : ", its table not seen");
@@ -316,8 +317,8 @@ TEST_F(SharedScoreFileTest, TheLockNeedsNoRightToCreateFilesInTheFolder) {
     SetFileMode(folder.Path(), 0555);
     const std::optional<std::string> outcome =
         testing::RunWithPermissionsEnforced(folder.Path(), [this] {
-            return file.UpdateScores([](const ScoreTable&) { return ValidTable(); })
-                .value_or("<saved>");
+            return testing::Outcome(
+                file.UpdateScores([](const ScoreTable&) { return ValidTable(); }), "<saved>");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;

@@ -114,8 +114,8 @@ TEST_F(ScoreFileOnDiskTest, AChangeNeverWritesOverATableItCannotRead) {
     testing::SetFileMode(path, 0222);  // writable, not readable
     const std::optional<std::string> outcome =
         testing::RunWithPermissionsEnforced(folder.Path(), [this] {
-            return file.UpdateScores([](const ScoreTable& current) { return current; })
-                .value_or("<saved>");
+            return testing::Outcome(
+                file.UpdateScores([](const ScoreTable& current) { return current; }), "<saved>");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
@@ -245,7 +245,7 @@ TEST_F(ScoreFileWriteTest, ResetReplacesAFileEvenAReadOnlyOneWithTheDefaultTable
     SetFileMode(path, 0444);
     SetFileMode(folder.Path(), 0777);  // the unprivileged user may delete in the folder
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
-        folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
+        folder.Path(), [this] { return testing::Outcome(file.ResetScores(), "<reset>"); });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
@@ -276,7 +276,7 @@ TEST_F(ScoreFileWriteTest, ResetInAFolderThatForbidsDeletingWritesTheWritableFil
     SetFileMode(folder.Path(), 0555);
     const unsigned long inode = testing::FileInode(path);
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
-        folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
+        folder.Path(), [this] { return testing::Outcome(file.ResetScores(), "<reset>"); });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
@@ -321,7 +321,8 @@ TEST_F(ScoreFileWriteTest, ALeftoverNewFileThatCannotBeRemovedIsNamedWithItsReas
                                "removed: Is a directory";
     EXPECT_EQ(SaveTable(file, ScoreTable::Default()),
               "Could not save the high scores to " + reason);
-    EXPECT_EQ(file.ResetScores(), "Could not clear the high scores in " + reason);
+    EXPECT_EQ(testing::Outcome(file.ResetScores(), "<reset>"),
+              "Could not clear the high scores in " + reason);
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(ReadFileBytes(path + ".new/inside"), "kept");
 }
@@ -348,7 +349,7 @@ TEST_P(StickyFolderTest, SaveAndClearWriteAnotherUsersWritableFileInPlace) {
             const std::string saved = SaveTable(file, ValidTable()).value_or("<saved>");
             const bool holdsIt = file.LoadScores() == ValidTable();
             return saved + (holdsIt ? " holding it, " : " not holding it, ") +
-                   file.ResetScores().value_or("<reset>");
+                   testing::Outcome(file.ResetScores(), "<reset>");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
@@ -389,7 +390,7 @@ TEST_F(ScoreFileWriteTest, AChangeThatCanHaveNoLockSaysSoAndLeavesTheFile) {
     GiveToPlayer(folder.Path());
     SetFileMode(folder.Path(), 0311);
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
-        folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
+        folder.Path(), [this] { return testing::Outcome(file.ResetScores(), "<reset>"); });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
@@ -416,7 +417,7 @@ TEST_F(ScoreFileWriteTest, AResetThatCannotDeleteReportsItAndKeepsTheFile) {
     WriteFileBytes(path, before);
     SetFileMode(folder.Path(), 0555);
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
-        folder.Path(), [this] { return file.ResetScores().value_or("<reset>"); });
+        folder.Path(), [this] { return testing::Outcome(file.ResetScores(), "<reset>"); });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }

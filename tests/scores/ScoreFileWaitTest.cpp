@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        seen = current == ValidTable() ? "done" : seen;
                                        return std::optional<ScoreTable>(current);
                                    };
-                                   return file.UpdateScores(keep, sign).value_or(seen);
+                                   return testing::Outcome(file.UpdateScores(keep, sign), seen);
                                }},
                       WaitCase{"Clear",
                                [](const ScoreFile& file, const LockWaitSign& sign) {
-                                   return file.ResetScores(sign).value_or("done");
+                                   return testing::Outcome(file.ResetScores(sign), "done");
                                }}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 

@@ -33,14 +33,15 @@ class frmInputNameTest : public QObject {
     // Asks for a name on a fresh dialog and runs `act` on it once it is on screen; `act` is
     // expected to close it. Returns the name GetName gave back.
     std::string Ask(const std::function<void(frmInputName&, QLineEdit&)>& act,
-                    const std::string& HSFor = "moves", const std::string& HSPos = "2nd");
+                    corvella::PlaceFor HSFor = corvella::PlaceFor::Moves,
+                    corvella::PlacesTaken HSPos = {2, 0});
 
     bool leftOpen_ = false;
     QString message_;
 };
 
 std::string frmInputNameTest::Ask(const std::function<void(frmInputName&, QLineEdit&)>& act,
-                                  const std::string& HSFor, const std::string& HSPos) {
+                                  corvella::PlaceFor HSFor, corvella::PlacesTaken HSPos) {
     frmInputName dialog;
     leftOpen_ = false;
     QTimer::singleShot(0, &dialog, [&] {
@@ -149,10 +150,10 @@ void frmInputNameTest::theCloseBoxGivesAnEmptyName() {
 
 void frmInputNameTest::theMessageNamesThePlacesAsPlainText() {
     Ask([](frmInputName&, QLineEdit& box) { QTest::keyClick(&box, Qt::Key_Return); },
-        "moves AND time", "1rst and <b>3rd</b>");
+        corvella::PlaceFor::MovesAndTime, {1, 3});
     QCOMPARE(message_,
-             QStringLiteral("You got the 1rst and <b>3rd</b> place for moves AND time! And your "
-                            "name is..."));
+             QStringLiteral("You got the 1rst and 3rd place for moves AND time! And your name "
+                            "is..."));
     frmInputName dialog;
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblMessage"))->textFormat(), Qt::PlainText);
 }

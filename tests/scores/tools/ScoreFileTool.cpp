@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "FailureText.h"
 #include "ScoreFile.h"
 
 namespace {
@@ -49,9 +50,9 @@ bool BecomeNobody() {
            (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
 }
 
-int Finish(const std::optional<std::string>& error) {
-    if (error) {
-        std::fprintf(stderr, "%s\n", error->c_str());
+int Finish(const std::optional<corvella::ScoreFileFailure>& failure) {
+    if (failure) {
+        std::fprintf(stderr, "%s\n", corvella::testing::FailureText(*failure).c_str());
         return 1;
     }
     return 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace corvella {
+
+// Why a step of a change to the score file failed, as facts for the windows to put into words.
+struct FailureReason {
+    enum class Kind {
+        System,            // the system refused a step; `error` is its errno value
+        Busy,              // another copy of the game kept the file locked past the wait
+        NotRegularFile,    // something that is not a regular file is in the file's place
+        CannotLock,        // no lock can be had on the file; `error` is why
+        LeftoverInTheWay,  // `file`, left by an earlier save, cannot be removed; `error` is why
+    };
+    Kind kind = Kind::System;
+    int error = 0;
+    std::string file;  // LeftoverInTheWay: the leftover's path, as the file system's bytes
+
+    bool operator==(const FailureReason&) const = default;
+};
+
+// A save or a Clear of the score file that failed, leaving the file as it was: which of the two,
+// the file's path as the game was given it (the file system's bytes), and why.
+struct ScoreFileFailure {
+    enum class Operation { Save, Clear };
+    Operation operation = Operation::Save;
+    std::string path;
+    FailureReason reason;
+
+    bool operator==(const ScoreFileFailure&) const = default;
+};
+
+}  // namespace corvella

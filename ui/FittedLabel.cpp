@@ -1,0 +1,67 @@
+#include "FittedLabel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace corvella {
+
+namespace {
+
+// The smallest size tried; below it a text would no longer be read.
+constexpr qreal kSmallestPoints = 5.0;
+constexpr int kSmallestPixels = 7;
+constexpr qreal kPointStep = 0.5;
+
+}  // namespace
+
+FittedLabel::FittedLabel(const QString& widest, QWidget* parent)
+    : QLabel(parent), widest_(widest) {}
+
+void FittedLabel::ShowText(const QString& text) {
+    setText(text);
+    Fit();
+}
+
+bool FittedLabel::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    switch (event->type()) {
+        case QEvent::ApplicationFontChange:
+        case QEvent::Resize:
+        case QEvent::ParentChange:
+            Fit();
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
+bool FittedLabel::Fits(const QFont& font) const {
+    const QFontMetrics metrics(font);
+    const QRect room =
+        contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const int width =
+        std::max(metrics.horizontalAdvance(widest_), metrics.horizontalAdvance(text()));
+    return width <= room.width() && metrics.height() <= room.height();
+}
+
+void FittedLabel::Fit() {
+    // The font the label would have of itself: its parent's, or the application's.
+    QFont font = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
+    const bool inPoints = font.pointSizeF() > 0;
+    while (!Fits(font)) {
+        if (inPoints && font.pointSizeF() - kPointStep >= kSmallestPoints) {
+            font.setPointSizeF(font.pointSizeF() - kPointStep);
+        } else if (!inPoints && font.pixelSize() - 1 >= kSmallestPixels) {
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            break;
+        }
+    }
+    if (font != this->font()) {
+        setFont(font);
+    }
+}
+
+}  // namespace corvella

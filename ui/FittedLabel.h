@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class QEvent;
+
+namespace corvella {
+
+// A label of a fixed layout whose text must never be cut, whatever font the desktop chose: it
+// shows its text in the font it inherits or, where that would not fit its place (a desktop font
+// larger than the layout was drawn for), in the largest smaller size that fits. The size is
+// fitted to the widest text the label is expected to show, so it does not change as the text
+// does; a text wider still makes it smaller again. Its place keeps its size.
+class FittedLabel final : public QLabel {
+    Q_OBJECT
+
+  public:
+    // `widest` is the widest text the label is expected to show, such as "Moves: 9999".
+    explicit FittedLabel(const QString& widest, QWidget* parent = nullptr);
+
+    // Shows `text` in the size fitted to it and to the widest text.
+    void ShowText(const QString& text);
+
+  protected:
+    // A new desktop font, or a new size or frame, fits the text again.
+    bool event(QEvent* event) override;
+
+  private:
+    void Fit();
+    bool Fits(const QFont& font) const;
+
+    QString widest_;
+};
+
+}  // namespace corvella
