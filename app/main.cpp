@@ -3,11 +3,14 @@
 
 #include "MainFrm.h"
 #include "ScoreFilePath.h"
+#include "Translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvella"));
     QApplication::setDesktopFileName(QStringLiteral("corvella"));
+    // The desktop's language, where the game has it; English otherwise.
+    const corvella::Translations translations;
     // The high scores live beside the executable, one file per installation.
     corvella::MainFrm window(corvella::ScoreFilePath());
     window.show();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace corvella {
+
+// Puts the game in the language of `locale` for as long as it lives. The game's own texts come
+// from the translations built into the program (so the executable speaks every language wherever
+// it is copied); Qt's (standard buttons, the name box's menu) from the system's Qt translations,
+// where they are installed. Where there is no translation, the English the texts are written in
+// stays. QLocale() is the system's locale, which Qt reads from LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG. Needs the application object.
+class Translations {
+  public:
+    explicit Translations(const QLocale& locale = QLocale());
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // The game's texts, and Qt's, were found in the locale's language (or English, for English).
+    bool GameTranslated() const { return !game_.isEmpty(); }
+    bool QtTranslated() const { return !qt_.isEmpty(); }
+
+  private:
+    QTranslator game_;
+    QTranslator qt_;
+};
+
+}  // namespace corvella

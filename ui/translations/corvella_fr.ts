@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Coups: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Time: %1:%2</source>
+        <extracomment>%1 is the whole minutes, %2 the seconds (always two digits)</extracomment>
+        <translation>Temps: %1:%2</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Perfect play: 1 move to go</source>
+        <translation>Jeu parfait&#xa0;: encore 1 coup</translation>
+    </message>
+    <message numerus="yes">
+        <source>Perfect play: %n moves to go</source>
+        <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
+        <translation>
+            <numerusform>Jeu parfait&#xa0;: encore %n coup</numerusform>
+            <numerusform>Jeu parfait&#xa0;: encore %n coups</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialogs</name>
+    <message>
+        <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
+        <translation>Flèches&#xa0;: font glisser la pièce voisine de la case vide dans le sens de la flèche</translation>
+    </message>
+    <message>
+        <source>%1: New Game</source>
+        <extracomment>%1 is the key</extracomment>
+        <translation>%1&#xa0;: Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>%1: Pause or Resume</source>
+        <extracomment>%1 is the key</extracomment>
+        <translation>%1&#xa0;: Pause ou Reprendre</translation>
+    </message>
+    <message>
+        <source>%1: Hint, the best next move</source>
+        <extracomment>%1 is the key</extracomment>
+        <translation>%1&#xa0;: Indice, le meilleur coup suivant</translation>
+    </message>
+    <message>
+        <source>%1: stop a hint that is still being looked for, or hide its words</source>
+        <extracomment>%1 is the key</extracomment>
+        <translation>%1&#xa0;: arrêter la recherche d’un indice, ou masquer son texte</translation>
+    </message>
+    <message>
+        <source>%1: Undo Last Move</source>
+        <extracomment>%1 is the key</extracomment>
+        <translation>%1&#xa0;: Annuler le dernier coup</translation>
+    </message>
+    <message>
+        <source>%1: Keyboard Shortcuts</source>
+        <extracomment>%1 is the key</extracomment>
+        <translation>%1&#xa0;: Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>%1: Exit</source>
+        <extracomment>%1 is the key</extracomment>
+        <translation>%1&#xa0;: Quitter</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
+        <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
+        <translation>%1, %2, %3&#xa0;: ouvrir le menu Fichier, Partie ou Aide&#x202f;; puis la lettre soulignée choisit une entrée</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>About Corvella</source>
+        <translation>À propos de Corvella</translation>
+    </message>
+    <message>
+        <source>Corvella %1
+
+The 4 x 4 sliding-tile puzzle: slide the fifteen tiles back into order.
+
+Released under the MIT License.</source>
+        <extracomment>%1 is the version</extracomment>
+        <translation>Corvella %1
+
+Le taquin de 4 × 4 cases&#xa0;: remettez les quinze pièces dans l’ordre en les faisant glisser.
+
+Publié sous la licence MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTexts</name>
+    <message>
+        <source>1rst</source>
+        <extracomment>The ordinal of the first place, as the name prompt writes it</extracomment>
+        <translation>1re</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <extracomment>The ordinal of the second place, as the name prompt writes it</extracomment>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <extracomment>The ordinal of the third place, as the name prompt writes it</extracomment>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>You got the %1 place for moves! And your name is...</source>
+        <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
+        <translation>Vous obtenez la %1 place aux coups&#x202f;! Et votre nom est…</translation>
+    </message>
+    <message>
+        <source>You got the %1 place for time! And your name is...</source>
+        <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
+        <translation>Vous obtenez la %1 place au temps&#x202f;! Et votre nom est…</translation>
+    </message>
+    <message>
+        <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
+        <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
+        <translation>Vous obtenez la %1 et la %2 place aux coups ET au temps&#x202f;! Et votre nom est…</translation>
+    </message>
+    <message>
+        <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
+        <translation>Impossible d’effacer les meilleurs scores dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not save the high scores to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
+        <translation>Impossible d’enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>another copy of Corvella kept the score file busy</source>
+        <translation>une autre copie de Corvella a occupé le fichier trop longtemps</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be locked: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>le fichier ne peut pas être verrouillé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
+        <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>«&#xa0;%1&#xa0;», laissé par un enregistrement précédent, gêne et ne peut pas être supprimé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>This game was not ranked in the high scores, because a hint was used.</source>
+        <translation>Cette partie n’entre pas dans les meilleurs scores, car un indice a été utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::KeyCatcher</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Arrow keys slide a tile into the blank</source>
+        <translation>Les flèches font glisser une pièce dans la case vide</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::MainFrm</name>
+    <message>
+        <source>Tiles</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Press F3 to resume</source>
+        <translation>Appuyez sur F3 pour reprendre</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View Highscores</source>
+        <translation>&amp;Voir les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Move</source>
+        <translation>&amp;Annuler le dernier coup</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Best next move; a hinted game is not ranked</source>
+        <translation>Le meilleur coup suivant&#x202f;; une partie avec indice n’est pas classée</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About Corvella</source>
+        <translation>À &amp;propos de Corvella</translation>
+    </message>
+    <message>
+        <source>This game will not enter the high scores.</source>
+        <translation>Cette partie n’entrera pas dans les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>Vous avez gagné&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::frmHS</name>
+    <message>
+        <source>Corvella High Scores</source>
+        <translation>Corvella – Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>High Scores for Corvella</source>
+        <translation>Meilleurs scores de Corvella</translation>
+    </message>
+    <message>
+        <source>Your Scores:</source>
+        <translation>Votre partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Highscores for Moves</source>
+        <translation>Classement aux coups</translation>
+    </message>
+    <message>
+        <source>Highscores for Time</source>
+        <translation>Classement au temps</translation>
+    </message>
+    <message>
+        <source>First Place:</source>
+        <translation>1re place&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Second Place:</source>
+        <translation>2e place&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Third Place:</source>
+        <translation>3e place&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::frmInputName</name>
+    <message>
+        <source>You Got a Highscore!</source>
+        <translation>Nouveau record&#x202f;!</translation>
+    </message>
+    <message>
+        <source>&quot;My name is:</source>
+        <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
+        <translation>«&#xa0;Mon nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>My name is</source>
+        <translation>Mon nom</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <extracomment>The closing quotation mark after the name box</extracomment>
+        <translation>»</translation>
+    </message>
+    <message>
+        <source>Submit Name</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+</TS>
