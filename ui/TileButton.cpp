@@ -47,6 +47,19 @@ QPolygonF Arrow(const QRectF& box, Qt::ArrowType toward) {
 TileButton::TileButton(int index, QWidget* parent) : QPushButton(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
+    // The accessible "Press" action clicks the button, and a click starts with `pressed`. Mouse
+    // presses never get there (they are taken in mousePressEvent, and the button never goes
+    // down), nor do keys (the tile takes no focus), so `pressed` means a click asked for by
+    // assistive technology, or by code.
+    connect(this, &QAbstractButton::pressed, this, &TileButton::OnClickPressed);
+}
+
+void TileButton::OnClickPressed() {
+    setDown(false);  // no pressed look: a mouse press shows none either
+    // A click reaches a hidden tile (the paused board, the blank) too; a mouse press cannot.
+    if (isVisible() && isEnabled()) {
+        emit tilePressed(index_);
+    }
 }
 
 void TileButton::SetHintMark(Qt::ArrowType toward) {

@@ -139,6 +139,8 @@ class MainFrmTest : public QObject {
     void pauseHidesEveryTileAndFreezesTheTime();
     void newGameFromPausedOrWonRuns_data();
     void newGameFromPausedOrWonRuns();
+    void accessiblePressMovesNothingWhilePausedOrWon_data();
+    void accessiblePressMovesNothingWhilePausedOrWon();
     void winShowsTheMessageOnceThenFreezes();
     void tilesNeverTakeTheFocus();
     void screenReaderNamesFollowTheBoard();
@@ -178,10 +180,13 @@ class MainFrmTest : public QObject {
     QWidget* KeyCatcher() const;
     void Press(int index, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
+    // The tile's accessible "Press" action, as a screen reader, voice control or switch access
+    // invokes it.
+    void AccessiblePress(int index);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Plays "p12 kLeft ...": p presses a tile by its cell (r with the right button, m with the
-    // middle one and Ctrl), k sends an arrow key by its name, kCtrlZ undoes; F2, F3, F4 and Esc
-    // are those keys.
+    // middle one and Ctrl, a through its accessible action), k sends an arrow key by its name,
+    // kCtrlZ undoes; F2, F3, F4 and Esc are those keys.
     void Play(const QString& inputs);
     corvella::TileButton* Block(int index) const;
     // Where `widget` lies in the main window's coordinates.
@@ -267,6 +272,18 @@ void MainFrmTest::Press(int index, Qt::MouseButton button, Qt::KeyboardModifiers
     QTest::mouseRelease(window_->windowHandle(), button, modifiers, centre);
 }
 
+void MainFrmTest::AccessiblePress(int index) {
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(Tile(index));
+    QVERIFY(tile != nullptr && tile->actionInterface() != nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    // Offered by every tile that a mouse press would reach; invoked here even where it is not
+    // offered, as a client holding on to an old list of actions might.
+    if (Tile(index)->isVisible() && Tile(index)->isEnabled()) {
+        QVERIFY(tile->actionInterface()->actionNames().contains(press));
+    }
+    tile->actionInterface()->doAction(press);
+}
+
 void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
     QTest::keyClick(target, key, modifiers);
@@ -281,6 +298,8 @@ void MainFrmTest::Play(const QString& inputs) {
             Press(index, Qt::RightButton);
         } else if (input.startsWith(QLatin1Char('m'))) {
             Press(index, Qt::MiddleButton, Qt::ControlModifier);
+        } else if (input.startsWith(QLatin1Char('a'))) {
+            AccessiblePress(index);
         } else if (input == QLatin1String("kLeft")) {
             Key(Qt::Key_Left);
         } else if (input == QLatin1String("kUp")) {
@@ -408,6 +427,19 @@ void MainFrmTest::movesByPressAndKey_data() {
                                           << "1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"
                                           << "Moves: 2";
     QTest::newRow("ctrl z undoes") << "p12 kCtrlZ" << kStart << "Moves: 0";
+    QTest::newRow("accessible press slides a row") << "a12"
+                                                   << "1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15"
+                                                   << "Moves: 1";
+    QTest::newRow("accessible press slides a column") << "a3"
+                                                      << "1 2 3 _|5 6 7 4|9 10 11 8|13 14 15 12"
+                                                      << "Moves: 1";
+    QTest::newRow("accessible press out of line does nothing")
+        << "a5 a0 a10" << kStart << "Moves: 0";
+    QTest::newRow("hidden blank takes no accessible press") << "a15" << kStart << "Moves: 0";
+    QTest::newRow("accessible presses count and undo as mouse presses")
+        << "a12 p13 a14 kCtrlZ"
+        << "1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"
+        << "Moves: 2";
 }
 
 void MainFrmTest::movesByPressAndKey() {
@@ -501,6 +533,29 @@ void MainFrmTest::newGameFromPausedOrWonRuns() {
     QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
     Key(Qt::Key_Right);
     QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 1"));
+}
+
+void MainFrmTest::accessiblePressMovesNothingWhilePausedOrWon_data() {
+    QTest::addColumn<bool>("won");
+    QTest::newRow("paused") << false;
+    QTest::newRow("won") << true;
+}
+
+void MainFrmTest::accessiblePressMovesNothingWhilePausedOrWon() {
+    QFETCH(bool, won);
+    if (won) {
+        QCOMPARE(Win().value(0), QStringLiteral("message"));
+    } else {
+        Key(Qt::Key_F3);
+    }
+    const QString moves = Label("lblMoves");
+    // Each of these would be a move on the board as it stands (solved, the blank at 15).
+    Play(QStringLiteral("a14 a11 a12 a3"));
+    if (!won) {
+        Key(Qt::Key_F3);
+    }
+    QCOMPARE(Grid(), kStart);
+    QCOMPARE(Label("lblMoves"), moves);
 }
 
 void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
