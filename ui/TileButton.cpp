@@ -56,6 +56,12 @@ TileButton::TileButton(int index, QWidget* parent) : QPushButton(parent), index_
 
 void TileButton::OnClickPressed() {
     setDown(false);  // no pressed look: a mouse press shows none either
+    // The move is made from the event loop, as a mouse press's is, once the action's caller has
+    // its answer: a move that wins opens a modal box, which must not hold that caller waiting.
+    QMetaObject::invokeMethod(this, &TileButton::PressFromClick, Qt::QueuedConnection);
+}
+
+void TileButton::PressFromClick() {
     // A click reaches a hidden tile (the paused board, the blank) too; a mouse press cannot.
     if (isVisible() && isEnabled()) {
         emit tilePressed(index_);

@@ -30,6 +30,7 @@ class TileButton final : public QPushButton {
 
   private:
     void OnClickPressed();
+    void PressFromClick();
 
     int index_;
     Qt::ArrowType hintMark_ = Qt::NoArrow;

@@ -141,6 +141,7 @@ class MainFrmTest : public QObject {
     void newGameFromPausedOrWonRuns();
     void accessiblePressMovesNothingWhilePausedOrWon_data();
     void accessiblePressMovesNothingWhilePausedOrWon();
+    void winningAccessiblePressAnswersBeforeTheWindowsOpen();
     void winShowsTheMessageOnceThenFreezes();
     void tilesNeverTakeTheFocus();
     void screenReaderNamesFollowTheBoard();
@@ -282,6 +283,8 @@ void MainFrmTest::AccessiblePress(int index) {
         QVERIFY(tile->actionInterface()->actionNames().contains(press));
     }
     tile->actionInterface()->doAction(press);
+    // The move follows from the event loop, as a mouse press's does.
+    QCoreApplication::processEvents();
 }
 
 void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -556,6 +559,29 @@ void MainFrmTest::accessiblePressMovesNothingWhilePausedOrWon() {
     }
     QCOMPARE(Grid(), kStart);
     QCOMPARE(Label("lblMoves"), moves);
+}
+
+void MainFrmTest::winningAccessiblePressAnswersBeforeTheWindowsOpen() {
+    // A screen reader waits for the action's answer; the windows a win opens run until the
+    // player closes them, so they must come after the answer, not inside the action.
+    Press(14);  // tile 15 back into the corner now wins
+    bool acting = false;
+    QStringList opened;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened << (acting ? QStringLiteral("during the action") : dialog->windowTitle());
+            dialog->done(QDialog::Accepted);
+        }
+    });
+    answerer.start(10);
+    acting = true;
+    QAccessible::queryAccessibleInterface(Tile(15))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    acting = false;
+    QTRY_COMPARE(opened.value(0), QStringLiteral("Game Over"));
+    QTRY_COMPARE(opened.size(), 3);  // then the name prompt and the high scores
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 2"));
 }
 
 void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
