@@ -12,6 +12,10 @@
 #       Wayland client (Qt's wayland platform, Debian's qt6-wayland) of a private weston on its
 #       headless backend, driven through AT-SPI actions alone. Its protocol log must show the
 #       window mapped, under an app_id that leads to the installed desktop entry and icon.
+#   play-game.sh installed PLAYER_NAME SOLVE_EXECUTABLE
+#       One player of the game installed on this machine (corvella on the PATH, run where it
+#       is), on a private Xvfb display, winning a game through AT-SPI actions alone and saving it
+#       under PLAYER_NAME. The shared score file is the caller's to check.
 set -euo pipefail
 
 fail() {
@@ -19,19 +23,23 @@ fail() {
     exit 1
 }
 
-usage="usage: play-game.sh x11 GAME_EXECUTABLE SOLVE | wayland BUILD_FOLDER SOLVE"
+usage="usage: play-game.sh x11 GAME SOLVE | wayland BUILD_FOLDER SOLVE | installed NAME SOLVE"
 if [[ ${1-} != --in-session ]]; then
     [[ $# -eq 3 ]] || fail "$usage"
     platform=$1
+    subject=$2
     case $platform in
         x11)
             [[ -x $2 && -f $2 ]] || fail "the game '$2' is not an executable file"
+            subject=$(realpath "$2")
             tools=(Xvfb xdotool)
             ;;
         wayland)
             [[ -f $2/cmake_install.cmake ]] || fail "'$2' is not a CMake build folder"
+            subject=$(realpath "$2")
             tools=(weston cmake)
             ;;
+        installed) tools=(Xvfb corvella) ;;
         *) fail "$usage" ;;
     esac
     [[ -x $3 ]] || fail "the solver '$3' is not an executable file"
@@ -42,12 +50,12 @@ if [[ ${1-} != --in-session ]]; then
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
         || fail "/usr/bin/python3 lacks pyatspi; 'scripts/setup test' installs python3-pyatspi"
     # A D-Bus session of our own: the accessibility bus and everything on it go away with it.
-    exec dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$platform" \
-        "$(realpath "$2")" "$(realpath "$3")"
+    exec dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$platform" "$subject" \
+        "$(realpath "$3")"
 fi
 
 platform=$2
-game_or_build=$3
+subject=$3  # the game, the build folder or the player's name
 solve=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d -t corvella-e2e.XXXXXX)
@@ -82,11 +90,17 @@ wait_until() {
 }
 server_alive() { kill -0 "$server_pid" 2>/dev/null; }
 
-if [[ $platform == x11 ]]; then
-    # The game alone in its folder: the score file it writes beside itself starts out missing.
-    mkdir "$work/game"
-    cp "$game_or_build" "$work/game/corvella"
-    game=$work/game/corvella
+if [[ $platform != wayland ]]; then
+    if [[ $platform == x11 ]]; then
+        # The game alone in its folder: the score file it writes beside itself starts out missing.
+        mkdir "$work/game"
+        cp "$subject" "$work/game/corvella"
+        game=$work/game/corvella
+        options=()
+    else
+        game=$(command -v corvella)
+        options=(--player "$subject" --log "$work/game.log")
+    fi
     # A free display number, chosen by Xvfb itself.
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/server.log" 2>&1 &
@@ -98,11 +112,10 @@ if [[ $platform == x11 ]]; then
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
     export QT_QPA_PLATFORM=xcb
-    options=()
 else
     # The installed layout, in a prefix of its own: the game's folder holds the game alone.
     prefix=$work/prefix
-    cmake --install "$game_or_build" --prefix "$prefix" >"$work/install.log" 2>&1 \
+    cmake --install "$subject" --prefix "$prefix" >"$work/install.log" 2>&1 \
         || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
     game=$(realpath "$prefix/bin/corvella")
     # weston with no configuration, on its headless backend: a real compositor with one output

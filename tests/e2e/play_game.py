@@ -10,19 +10,24 @@ voice control and switch access drive it: tiles and buttons by "Press", menu com
 items, the name typed into the name box's editable text. To win the random shuffle, the board read
 from the window is handed to the optimal solver and its moves are played back.
 
-    play_game.py GAME_EXECUTABLE SOLVE_EXECUTABLE
-    play_game.py --wayland APPLICATIONS_FOLDER GAME_EXECUTABLE SOLVE_EXECUTABLE
+    play_game.py [--log FILE] GAME_EXECUTABLE SOLVE_EXECUTABLE
+    play_game.py --wayland APPLICATIONS_FOLDER [--log FILE] GAME_EXECUTABLE SOLVE_EXECUTABLE
+    play_game.py --player NAME --log FILE GAME_EXECUTABLE SOLVE_EXECUTABLE
 
 With --wayland the game must run with WAYLAND_DEBUG=1: its protocol log must show its window
 mapped by the compositor, under an app_id naming a desktop entry in APPLICATIONS_FOLDER whose icon
 is installed in the hicolor theme beside it (APPLICATIONS_FOLDER/../icons/hicolor).
 
-The folder of GAME_EXECUTABLE must hold nothing but the game: the score file is expected to
-appear there, written from the default table. The game's output goes to game.log in the folder
-above. Exit status 0 when every check passes; 1, with a message naming the failed check and a
-dump of what the window showed, otherwise.
+Without --player, the folder of GAME_EXECUTABLE must hold nothing but the game: the score file is
+expected to appear there, written from the default table. With --player, the game is an installed
+one whose score file other players share: it is won through accessible actions alone and saved
+under NAME, and the name must show in the high-score window; the file is the caller's to check.
+The game's output goes to FILE (by default game.log in the folder above the game's). Exit status 0
+when every check passes; 1, with a message naming the failed check and a dump of what the window
+showed, otherwise.
 """
 
+import argparse
 import os
 import re
 import signal
@@ -412,13 +417,21 @@ def slid(board, target):
 
 
 class Game:
-    def __init__(self, executable, solver, applications=None):
+    def __init__(self, executable, solver, applications=None, player=None, log_path=None):
         self.executable = executable
         self.solver = solver
         # On Wayland, where the installed desktop entries are; None on X11.
         self.applications = applications
         self.wayland = applications is not None
+        # A player of an installed game, whose score file others share; None for the whole check
+        # of a game alone in its folder.
+        self.shared = player is not None
+        self.player = player or PLAYER
+        # Keys and clicks reach only an X11 client; anywhere else, and for a player of an
+        # installed game, everything goes through accessible actions.
+        self.by_actions = self.wayland or self.shared
         self.folder = os.path.dirname(executable)
+        self.log_path = log_path or os.path.join(os.path.dirname(self.folder), "game.log")
         self.process = None
         self.log_file = None
         self.app = None
@@ -431,10 +444,10 @@ class Game:
     # Start-up and windows ----------------------------------------------------------------
 
     def start(self):
-        if os.listdir(self.folder) != [os.path.basename(self.executable)]:
+        if not self.shared and os.listdir(self.folder) != [os.path.basename(self.executable)]:
             held = sorted(os.listdir(self.folder))
             fail(f"the game's folder must hold only the game; it holds {held}")
-        self.log_file = open(os.path.join(os.path.dirname(self.folder), "game.log"), "w")
+        self.log_file = open(self.log_path, "w")
         self.process = subprocess.Popen(
             [self.executable], cwd=self.folder, stdout=self.log_file, stderr=subprocess.STDOUT
         )
@@ -497,7 +510,7 @@ class Game:
         game has taken a window as active would go to the one before. Actions need no focus, so
         on Wayland there is nothing to do.
         """
-        if self.wayland:
+        if self.by_actions:
             return
         xdotool("windowfocus", "--sync", window)
         wait_for(
@@ -572,7 +585,7 @@ class Game:
         Wayland); returns the state before it."""
         before = (self.board, self.moves)
         tile = self.main.tiles[cell]
-        point = None if by_action or self.wayland else self.main.tile_centre(cell)
+        point = None if by_action or self.by_actions else self.main.tile_centre(cell)
         self.apply(cell)
         if point is None:
             do_action(tile, "Press")
@@ -585,7 +598,7 @@ class Game:
         sent, the accessible press of the tile the key would slide, if there is one."""
         before = (self.board, self.moves)
         target = self.board.index(0) + ARROW_TARGET[name]
-        if self.wayland:
+        if self.by_actions:
             if 0 <= target <= 15:
                 self.press(target)
             return before
@@ -596,7 +609,7 @@ class Game:
 
     def command(self, item, keys):
         """A menu command: its shortcut keys on X11, its menu item's action on Wayland."""
-        if self.wayland:
+        if self.by_actions:
             found = self.main.menu_item(item)
             if found is None:
                 fail(f"the menu has no item '{item}': {self.main.read().menu}")
@@ -606,7 +619,7 @@ class Game:
 
     def close_dialog(self, title, window, name):
         """Closes a dialog by its button `name`: Return on X11, the button's action on Wayland."""
-        if self.wayland:
+        if self.by_actions:
             do_action(button(window, name), "Press")
             how = f"its '{name}' button's action"
         else:
@@ -630,13 +643,13 @@ class Game:
         return self.shown(f"the accessible press of tile {tile} (cell {cell})", before)
 
     def press_name(self):
-        return "accessible press" if self.wayland else "click"
+        return "accessible press" if self.by_actions else "click"
 
     def move_by_key(self, name):
         before = self.arrow(name)
         if self.moves == before[1]:
             fail(f"internal: {name} is no move")
-        what = f"the accessible press for {name}" if self.wayland else f"the {name} arrow key"
+        what = f"the accessible press for {name}" if self.by_actions else f"the {name} arrow key"
         return self.shown(what, before)
 
     def any_arrow(self):
@@ -696,7 +709,7 @@ class Game:
         self.move_by_action(6)  # the tile left of the blank
         self.press(0, by_action=True)
         view = self.move_by_action(4)  # far end of the blank's row: two tiles slide right
-        how = "accessible action" if self.wayland else "mouse, key and accessible action"
+        how = "accessible action" if self.by_actions else "mouse, key and accessible action"
         log(f"moves by {how}: {view.describe()}")
 
     def check_undo(self):
@@ -742,7 +755,7 @@ class Game:
         # While paused the arrow keys and the board do nothing, and the clock stands still over
         # 2.5 s (five of its ticks). The board after resuming shows again that the key, the click
         # and the accessible press, handled before the resume, moved nothing.
-        if not self.wayland:
+        if not self.by_actions:
             key(arrow)
             click(point)
         offered = try_action(self.main.tiles[target], "Press")
@@ -812,7 +825,7 @@ class Game:
             cell = self.board.index(tile)
             # Mouse, keys and accessible presses in turn, so each plays a long stretch of the
             # game; on Wayland, accessible presses alone.
-            if self.wayland or step % 3 == 2:
+            if self.by_actions or step % 3 == 2:
                 before = self.press(cell, by_action=True)
                 what = f"move {step + 1} of the solution, the accessible press of tile {tile}"
             elif step % 3 == 0:
@@ -860,9 +873,7 @@ class Game:
             fail(f"the name prompt does not read '{message}'; it shows {texts}")
         if "Submit Name" not in texts:
             fail(f"the name prompt has no 'Submit Name' button: {texts}")
-        entry = next((a for a in descendants(prompt) if a.getRole() == pyatspi.ROLE_TEXT), None)
-        if entry is None:
-            fail(f"the name prompt has no text box: {texts}")
+        entry = self.name_box(prompt)
         initial = text_of(entry)
         text = entry.queryText()
         selection = tuple(text.getSelection(0)) if text.getNSelections() == 1 else None
@@ -879,10 +890,16 @@ class Game:
         self.check_scores(scores)
         self.close_dialog("Corvella High Scores", scores, "OK")
 
+    def name_box(self, prompt):
+        entry = next((a for a in descendants(prompt) if a.getRole() == pyatspi.ROLE_TEXT), None)
+        if entry is None:
+            fail(f"the name prompt has no text box: {[acc.name for acc in descendants(prompt)]}")
+        return entry
+
     def enter_name(self, prompt, entry):
         """Types the player's name into the name box: keys on X11, its editable text on Wayland."""
-        if self.wayland:
-            if not entry.queryEditableText().setTextContents(PLAYER):
+        if self.by_actions:
+            if not entry.queryEditableText().setTextContents(self.player):
                 fail("the name box refused its text through AT-SPI")
         else:
             self.activate(self.x_window("You Got a Highscore!"), prompt)
@@ -890,10 +907,10 @@ class Game:
                 "the focus in the name box",
                 lambda: True if has_state(entry, pyatspi.STATE_FOCUSED) else None,
             )
-            xdotool("type", "--delay", "30", PLAYER)
+            xdotool("type", "--delay", "30", self.player)
         wait_for(
-            f"the name box to read '{PLAYER}'",
-            lambda: True if text_of(entry) == PLAYER else None,
+            f"the name box to read '{self.player}'",
+            lambda: True if text_of(entry) == self.player else None,
         )
 
     def check_scores(self, window):
@@ -927,8 +944,8 @@ class Game:
         left = [name for _, x, name in below if x < middle]
         right = [name for _, x, name in below if x >= middle]
         default_left, default_right = ["250", "10:00", "Not me"], ["10:00", "250", "Not me"]
-        want_left = [moves, entry_time, PLAYER] + default_left * 2
-        first_right = [entry_time, moves, PLAYER] if self.by_time else default_right
+        want_left = [moves, entry_time, self.player] + default_left * 2
+        first_right = [entry_time, moves, self.player] if self.by_time else default_right
         want_right = first_right + default_right * 2
         if left != want_left or right != want_right:
             fail(
@@ -964,7 +981,7 @@ class Game:
             fail(f"no score file beside the game after a placed win; its folder holds {held}")
         with open(path, "rb") as file:
             found = file.read()
-        ours = (str(self.moves), str(self.seconds), PLAYER)
+        ours = (str(self.moves), str(self.seconds), self.player)
         entries = [ours, DEFAULT_ENTRY, DEFAULT_ENTRY]
         entries += [ours if self.by_time else DEFAULT_ENTRY, DEFAULT_ENTRY, DEFAULT_ENTRY]
         expected = b"".join(f"{line}\r\n".encode("ascii") for entry in entries for line in entry)
@@ -976,7 +993,7 @@ class Game:
         """File > Exit, by its mnemonics (on Wayland, by its item's action), ends the game with
         status 0."""
         exit_item = self.main.menu_item("Exit")
-        if self.wayland:
+        if self.by_actions:
             do_action(exit_item, "Press")
         else:
             key("alt+f")
@@ -989,6 +1006,28 @@ class Game:
         if status != 0:
             fail(f"the game ended with status {status}")
         log("File > Exit ended the game with status 0")
+
+    # One player of an installed game ------------------------------------------------------
+
+    def play_to_save(self):
+        """Wins a game and saves it under the player's name, the way one of several players of
+        an installed game does. The shared score file is the caller's to check."""
+        view = self.start()
+        log(f"{self.player} started: {view.describe()}")
+        self.expect(view.board, 0)
+        self.solve()
+        box = self.dialog("Game Over", "the 'You won!' message after the last move")
+        self.close_dialog("Game Over", box, "OK")
+        prompt = self.dialog("You Got a Highscore!", "the name prompt")
+        self.enter_name(prompt, self.name_box(prompt))
+        self.close_dialog("You Got a Highscore!", prompt, "Submit Name")
+        scores = self.dialog("Corvella High Scores", "the high-score window after the name")
+        shown = [acc.name for acc in descendants(scores) if acc.getRole() == pyatspi.ROLE_LABEL]
+        if self.player not in shown:
+            fail(f"the high-score window does not show '{self.player}': {shown}")
+        log(f"{self.player} won in {self.moves} moves and is in the high-score window")
+        self.close_dialog("Corvella High Scores", scores, "OK")
+        self.exit()
 
     # Clean-up and failure reports ----------------------------------------------------------
 
@@ -1015,19 +1054,29 @@ class Game:
 
 
 def main():
-    args = sys.argv[1:]
-    applications = None
-    if args[:1] == ["--wayland"] and len(args) == 4:
-        applications, args = os.path.abspath(args[1]), args[2:]
-    if len(args) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
+    parser.add_argument("--wayland", metavar="APPLICATIONS_FOLDER")
+    parser.add_argument("--player", metavar="NAME")
+    parser.add_argument("--log", metavar="FILE")
+    parser.add_argument("game", metavar="GAME_EXECUTABLE")
+    parser.add_argument("solver", metavar="SOLVE_EXECUTABLE")
+    args = parser.parse_args()
+    if args.player is not None and (args.log is None or args.wayland is not None):
+        parser.error("--player needs --log, and goes without --wayland")
+    applications = os.path.abspath(args.wayland) if args.wayland else None
+    log_path = os.path.abspath(args.log) if args.log else None
     # Stopped from outside, still end the game on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    game = Game(os.path.abspath(args[0]), os.path.abspath(args[1]), applications)
+    executable, solver = os.path.abspath(args.game), os.path.abspath(args.solver)
+    game = Game(executable, solver, applications, args.player, log_path)
     started = time.monotonic()
     try:
-        game.play()
+        if game.shared:
+            game.play_to_save()
+        else:
+            game.play()
     except CheckFailed as error:
         print(f"e2e: FAILED: {error}", file=sys.stderr)
         game.report()
