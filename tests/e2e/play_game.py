@@ -464,7 +464,7 @@ class Game:
         self.main = wait_for("the main window with its labels and tiles", laid_out, START_TIMEOUT)
         if self.wayland:
             self.check_wayland_window()
-        else:
+        elif not self.by_actions:
             self.window = self.x_window("Corvella")
             self.activate(self.window, self.main.frame)
         return self.main.read()
