@@ -451,11 +451,15 @@ class Game:
         self.process = subprocess.Popen(
             [self.executable], cwd=self.folder, stdout=self.log_file, stderr=subprocess.STDOUT
         )
-        self.app = wait_for(
-            "the game on the accessibility bus",
-            lambda: find_application(self.process.pid),
-            START_TIMEOUT,
-        )
+
+        def on_bus():  # or False once the game has ended: no use waiting then
+            ended = self.process.poll() is not None
+            return False if ended else find_application(self.process.pid)
+
+        app = wait_for("the game on the accessibility bus", on_bus, START_TIMEOUT)
+        if app is False:
+            fail(f"the game ended with status {self.process.returncode} before it showed")
+        self.app = app
 
         def laid_out():
             main = MainWindow(self.app)
