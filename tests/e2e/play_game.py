@@ -14,7 +14,7 @@ from the window is handed to the optimal solver and its moves are played back.
     play_game.py --wayland APPLICATIONS_FOLDER [--log FILE] GAME_EXECUTABLE SOLVE_EXECUTABLE
     play_game.py --player NAME --log FILE GAME_EXECUTABLE SOLVE_EXECUTABLE
 
-With --wayland the game must run with WAYLAND_DEBUG=1: its protocol log must show its window
+With --wayland the game must run with WAYLAND_DEBUG=client: its protocol log must show its window
 mapped by the compositor, under an app_id naming a desktop entry in APPLICATIONS_FOLDER whose icon
 is installed in the hicolor theme beside it (APPLICATIONS_FOLDER/../icons/hicolor).
 
@@ -336,8 +336,8 @@ PROTOCOL_LINE = re.compile(r"^\[[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)$")
 
 
 def wayland_toplevel(protocol_log, title):
-    """What the game's Wayland protocol log (WAYLAND_DEBUG=1) tells of its toplevel titled title:
-    a pair (app_id, shown), shown being True once the compositor has said that the window's
+    """What the game's Wayland protocol log (WAYLAND_DEBUG=client) tells of its toplevel titled
+    title: a pair (app_id, shown), shown being True once the compositor has said that the window's
     surface entered an output. None while the log holds no such toplevel."""
     surface_of = {}  # xdg_surface id -> wl_surface id
     toplevel_of = {}  # xdg_toplevel id -> xdg_surface id
@@ -512,7 +512,7 @@ class Game:
 
         Xvfb runs no window manager, so the focus goes only where it is put; keys sent before the
         game has taken a window as active would go to the one before. Actions need no focus, so
-        on Wayland there is nothing to do.
+        where the game is driven by them there is nothing to do.
         """
         if self.by_actions:
             return
@@ -585,8 +585,8 @@ class Game:
                 fail(f"{what}: tile {view.names[cell]} in cell {cell} is not showing and enabled")
 
     def press(self, cell, by_action=False):
-        """A click on the tile at cell, or its accessible "Press" action (by_action, and always on
-        Wayland); returns the state before it."""
+        """A click on the tile at cell, or its accessible "Press" action (by_action, and always
+        where keys and clicks cannot be sent); returns the state before it."""
         before = (self.board, self.moves)
         tile = self.main.tiles[cell]
         point = None if by_action or self.by_actions else self.main.tile_centre(cell)
@@ -598,8 +598,8 @@ class Game:
         return before
 
     def arrow(self, name):
-        """An arrow key on the board; returns the state before it. On Wayland, where no key can be
-        sent, the accessible press of the tile the key would slide, if there is one."""
+        """An arrow key on the board; returns the state before it. Where no key can be sent (on
+        Wayland), the accessible press of the tile the key would slide, if there is one."""
         before = (self.board, self.moves)
         target = self.board.index(0) + ARROW_TARGET[name]
         if self.by_actions:
@@ -612,7 +612,7 @@ class Game:
         return before
 
     def command(self, item, keys):
-        """A menu command: its shortcut keys on X11, its menu item's action on Wayland."""
+        """A menu command: its shortcut keys on X11, otherwise its menu item's action."""
         if self.by_actions:
             found = self.main.menu_item(item)
             if found is None:
@@ -622,7 +622,7 @@ class Game:
             key(keys)
 
     def close_dialog(self, title, window, name):
-        """Closes a dialog by its button `name`: Return on X11, the button's action on Wayland."""
+        """Closes a dialog by its button `name`: Return on X11, otherwise the button's action."""
         if self.by_actions:
             do_action(button(window, name), "Press")
             how = f"its '{name}' button's action"
@@ -709,7 +709,7 @@ class Game:
         self.move_by_key("Up")  # the tile below the blank moves up
         self.move_by_mouse(7)  # far end of the blank's row: three tiles slide left
         # The tiles' accessible action, as voice control and switch access use it, on a single
-        # tile and on three at once, and on a tile out of line, which is no move.
+        # tile and on two at once, and on a tile out of line, which is no move.
         self.move_by_action(6)  # the tile left of the blank
         self.press(0, by_action=True)
         view = self.move_by_action(4)  # far end of the blank's row: two tiles slide right
@@ -828,7 +828,7 @@ class Game:
         for step, tile in enumerate(tiles):
             cell = self.board.index(tile)
             # Mouse, keys and accessible presses in turn, so each plays a long stretch of the
-            # game; on Wayland, accessible presses alone.
+            # game; where keys and clicks cannot be sent, accessible presses alone.
             if self.by_actions or step % 3 == 2:
                 before = self.press(cell, by_action=True)
                 what = f"move {step + 1} of the solution, the accessible press of tile {tile}"
@@ -901,7 +901,8 @@ class Game:
         return entry
 
     def enter_name(self, prompt, entry):
-        """Types the player's name into the name box: keys on X11, its editable text on Wayland."""
+        """Types the player's name into the name box: keys on X11, otherwise through its editable
+        text."""
         if self.by_actions:
             if not entry.queryEditableText().setTextContents(self.player):
                 fail("the name box refused its text through AT-SPI")
@@ -994,8 +995,8 @@ class Game:
         log(f"score file: {len(found)} bytes, as expected")
 
     def exit(self):
-        """File > Exit, by its mnemonics (on Wayland, by its item's action), ends the game with
-        status 0."""
+        """File > Exit, by its mnemonics (where keys cannot be sent, by its item's action), ends
+        the game with status 0."""
         exit_item = self.main.menu_item("Exit")
         if self.by_actions:
             do_action(exit_item, "Press")
