@@ -332,7 +332,9 @@ def button(window, name):
 
 # --- The Wayland window, as the game's protocol log tells it ------------------------------------
 
-PROTOCOL_LINE = re.compile(r"^\[[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)$")
+# "[ 272075.951]  -> xdg_toplevel@14.set_app_id("corvella")": a request the game sent, or without
+# the arrow an event it received; the time is padded with spaces to seven digits.
+PROTOCOL_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)$")
 
 
 def wayland_toplevel(protocol_log, title):
