@@ -82,10 +82,11 @@ std::optional<ReplaceFailure> ClearTemporary(const std::string& temporary) {
 std::optional<int> FillNewFile(FileDescriptor fd, const std::string& bytes,
                                const struct stat* old) {
     if (old != nullptr) {
-        // Owner first: a change of owner may clear mode bits. Only root may give a file away;
-        // for anyone else the file keeps its new owner and the mode below still lets every
-        // player who could write the old file write this one.
-        (void)::fchown(fd.get(), old->st_uid, old->st_gid);
+        // Owner first: a change of owner may clear mode bits. Only root may give a file away.
+        if (::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
+            // Not ours to give: the file keeps its new owner, and the mode below still lets
+            // every player who could write the old file write this one.
+        }
         if (::fchmod(fd.get(), old->st_mode & 07777) != 0) {
             return errno;
         }
@@ -139,8 +140,9 @@ std::optional<ReplaceFailure> ReplaceFile(const std::string& target, const std::
 // write failed part way. Best effort: it only writes over bytes the file already had room for.
 void RestoreInPlace(int fd, const std::string& oldStart, off_t oldSize) {
     if (::lseek(fd, 0, SEEK_SET) == 0 && !WriteAll(fd, oldStart)) {
-        (void)::ftruncate(fd, oldSize);
-        (void)::fsync(fd);
+        if (::ftruncate(fd, oldSize) == 0) {
+            ::fsync(fd);
+        }
     }
 }
 

@@ -47,6 +47,25 @@ QPolygonF Arrow(const QRectF& box, Qt::ArrowType toward) {
 TileButton::TileButton(int index, QWidget* parent) : QPushButton(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
+    // The accessible "Press" action clicks the button, and a click starts with `pressed`. Mouse
+    // presses never get there (they are taken in mousePressEvent, and the button never goes
+    // down), nor do keys (the tile takes no focus), so `pressed` means a click asked for by
+    // assistive technology, or by code.
+    connect(this, &QAbstractButton::pressed, this, &TileButton::OnClickPressed);
+}
+
+void TileButton::OnClickPressed() {
+    setDown(false);  // no pressed look: a mouse press shows none either
+    // The move is made from the event loop, as a mouse press's is, once the action's caller has
+    // its answer: a move that wins opens a modal box, which must not hold that caller waiting.
+    QMetaObject::invokeMethod(this, &TileButton::PressFromClick, Qt::QueuedConnection);
+}
+
+void TileButton::PressFromClick() {
+    // A click reaches a hidden tile (the paused board, the blank) too; a mouse press cannot.
+    if (isVisible() && isEnabled()) {
+        emit tilePressed(index_);
+    }
 }
 
 void TileButton::SetHintMark(Qt::ArrowType toward) {

@@ -5,7 +5,9 @@
 namespace corvella {
 
 // One cell of the board. A press of any mouse button moves at once; there is no click after it,
-// and the button never takes the keyboard focus. Hidden or disabled, it takes no press.
+// and the button never takes the keyboard focus. The accessible "Press" action (screen readers,
+// voice control, switch access) moves it just as a mouse press does. Hidden or disabled, it takes
+// no press of either kind.
 class TileButton final : public QPushButton {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ class TileButton final : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void OnClickPressed();
+    void PressFromClick();
+
     int index_;
     Qt::ArrowType hintMark_ = Qt::NoArrow;
 };

@@ -1,19 +1,33 @@
 #!/usr/bin/python3
-"""Plays one whole game of Corvella in a real X window and checks every step.
+"""Plays one whole game of Corvella in a real window and checks every step.
 
-Started by play-game.sh, which provides the X display, the D-Bus session and the AT-SPI bus.
-The game is driven only with xdotool (keys and mouse clicks) and read only through its
-accessibility tree over AT-SPI, the way a screen reader sees it. To win the random shuffle, the
-board read from the window is handed to the optimal solver and its moves are played back.
+Started by play-game.sh, which provides the display (Xvfb, or weston for Wayland), the D-Bus
+session and the AT-SPI bus. The game is read only through its accessibility tree over AT-SPI, the
+way a screen reader sees it. On X11 it is driven with xdotool (keys and mouse clicks) and, for
+some moves, with the tiles' accessible "Press" action. No program can send keys or clicks to a
+Wayland client, so there it is driven only through the actions its objects offer over AT-SPI, as
+voice control and switch access drive it: tiles and buttons by "Press", menu commands by their
+items, the name typed into the name box's editable text. To win the random shuffle, the board read
+from the window is handed to the optimal solver and its moves are played back.
 
-    play_game.py GAME_EXECUTABLE SOLVE_EXECUTABLE
+    play_game.py [--log FILE] GAME_EXECUTABLE SOLVE_EXECUTABLE
+    play_game.py --wayland APPLICATIONS_FOLDER [--log FILE] GAME_EXECUTABLE SOLVE_EXECUTABLE
+    play_game.py --player NAME --log FILE GAME_EXECUTABLE SOLVE_EXECUTABLE
 
-The folder of GAME_EXECUTABLE must hold nothing but the game: the score file is expected to
-appear there, written from the default table. The game's output goes to game.log in the folder
-above. Exit status 0 when every check passes; 1, with a message naming the failed check and a
-dump of what the window showed, otherwise.
+With --wayland the game must run with WAYLAND_DEBUG=client: its protocol log must show its window
+mapped by the compositor, under an app_id naming a desktop entry in APPLICATIONS_FOLDER whose icon
+is installed in the hicolor theme beside it (APPLICATIONS_FOLDER/../icons/hicolor).
+
+Without --player, the folder of GAME_EXECUTABLE must hold nothing but the game: the score file is
+expected to appear there, written from the default table. With --player, the game is an installed
+one whose score file other players share: it is won through accessible actions alone and saved
+under NAME, and the name must show in the high-score window; the file is the caller's to check.
+The game's output goes to FILE (by default game.log in the folder above the game's). Exit status 0
+when every check passes; 1, with a message naming the failed check and a dump of what the window
+showed, otherwise.
 """
 
+import argparse
 import os
 import re
 import signal
@@ -311,6 +325,98 @@ def check_dialog_hints(window, title):
     log(f"'{title}' is a dialog: {motif.group(0)}")
 
 
+# --- Driving the windows through their accessible actions --------------------------------------
+
+
+def action_names(acc):
+    action = acc.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def try_action(acc, name):
+    """Invokes the named action of acc when it offers one; tells whether it did."""
+    names = action_names(acc)
+    if name not in names:
+        return False
+    acc.queryAction().doAction(names.index(name))
+    return True
+
+
+def do_action(acc, name):
+    """Invokes the named action of acc, which must offer it."""
+    if not try_action(acc, name):
+        fail(f"the {acc.getRoleName()} '{acc.name}' offers no '{name}' action: {action_names(acc)}")
+
+
+def button(window, name):
+    """The push button of this name in window."""
+    for acc in descendants(window):
+        if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and acc.name == name:
+            return acc
+    fail(f"the window '{window.name}' has no button '{name}'")
+
+
+# --- The Wayland window, as the game's protocol log tells it ------------------------------------
+
+# "[ 272075.951]  -> xdg_toplevel@14.set_app_id("corvella")": a request the game sent, or without
+# the arrow an event it received; the time is padded with spaces to seven digits.
+PROTOCOL_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)$")
+
+
+def wayland_toplevel(protocol_log, title):
+    """What the game's Wayland protocol log (WAYLAND_DEBUG=client) tells of its toplevel titled
+    title: a pair (app_id, shown), shown being True once the compositor has said that the window's
+    surface entered an output. None while the log holds no such toplevel."""
+    surface_of = {}  # xdg_surface id -> wl_surface id
+    toplevel_of = {}  # xdg_toplevel id -> xdg_surface id
+    app_ids = {}
+    found = None  # the wl_surface id of the toplevel titled `title`
+    entered = set()  # wl_surface ids the compositor put on an output
+    for line in protocol_log.splitlines():
+        match = PROTOCOL_LINE.match(line)
+        if not match:
+            continue
+        sent, interface, oid, message, args = match.groups()
+        ids = re.findall(r"@(\d+)", args)
+        if sent and interface == "xdg_wm_base" and message == "get_xdg_surface":
+            surface_of[ids[0]] = ids[1]
+        elif sent and interface == "xdg_surface" and message == "get_toplevel":
+            toplevel_of[ids[0]] = oid
+        elif sent and interface == "xdg_toplevel" and message == "set_app_id":
+            app_ids[oid] = args.strip('"')
+        elif sent and interface == "xdg_toplevel" and message == "set_title" and found is None:
+            if args == f'"{title}"' and oid in toplevel_of:
+                found = (oid, surface_of.get(toplevel_of[oid]))
+        elif not sent and interface == "wl_surface" and message == "enter":
+            entered.add(oid)
+    if found is None:
+        return None
+    return app_ids.get(found[0]), found[1] in entered
+
+
+def desktop_icon(applications, app_id):
+    """The icon files that the desktop entry named by app_id points at, as a desktop would find
+    them: APPLICATIONS/<app_id>.desktop, its Icon key, that icon in the hicolor theme beside it."""
+    entry = os.path.join(applications, f"{app_id}.desktop")
+    if not os.path.isfile(entry):
+        held = sorted(os.listdir(applications)) if os.path.isdir(applications) else []
+        fail(f"the app_id '{app_id}' names no desktop entry: {applications} holds {held}")
+    with open(entry, encoding="utf-8") as file:
+        icon = next((line[5:].strip() for line in file if line.startswith("Icon=")), "")
+    if not icon:
+        fail(f"{entry} names no icon")
+    theme = os.path.join(os.path.dirname(applications), "icons", "hicolor")
+    found = []
+    for size in sorted(os.listdir(theme)) if os.path.isdir(theme) else []:
+        for ext in ("png", "svg"):
+            path = os.path.join(theme, size, "apps", f"{icon}.{ext}")
+            if os.path.isfile(path):
+                found.append(path)
+    if not found:
+        fail(f"the icon '{icon}' of {entry} is not in the hicolor theme at {theme}")
+    return found
+
+
 # --- The rules of a move, to know what each must do to the board -------------------------------
 
 
@@ -339,10 +445,21 @@ def slid(board, target):
 
 
 class Game:
-    def __init__(self, executable, solver):
+    def __init__(self, executable, solver, applications=None, player=None, log_path=None):
         self.executable = executable
         self.solver = solver
+        # On Wayland, where the installed desktop entries are; None on X11.
+        self.applications = applications
+        self.wayland = applications is not None
+        # A player of an installed game, whose score file others share; None for the whole check
+        # of a game alone in its folder.
+        self.shared = player is not None
+        self.player = player or PLAYER
+        # Keys and clicks reach only an X11 client; anywhere else, and for a player of an
+        # installed game, everything goes through accessible actions.
+        self.by_actions = self.wayland or self.shared
         self.folder = os.path.dirname(executable)
+        self.log_path = log_path or os.path.join(os.path.dirname(self.folder), "game.log")
         self.process = None
         self.log_file = None
         self.app = None
@@ -355,27 +472,55 @@ class Game:
     # Start-up and windows ----------------------------------------------------------------
 
     def start(self):
-        if os.listdir(self.folder) != [os.path.basename(self.executable)]:
+        if not self.shared and os.listdir(self.folder) != [os.path.basename(self.executable)]:
             held = sorted(os.listdir(self.folder))
             fail(f"the game's folder must hold only the game; it holds {held}")
-        self.log_file = open(os.path.join(os.path.dirname(self.folder), "game.log"), "w")
+        self.log_file = open(self.log_path, "w")
         self.process = subprocess.Popen(
             [self.executable], cwd=self.folder, stdout=self.log_file, stderr=subprocess.STDOUT
         )
-        self.app = wait_for(
-            "the game on the accessibility bus",
-            lambda: find_application(self.process.pid),
-            START_TIMEOUT,
-        )
+
+        def on_bus():  # or False once the game has ended: no use waiting then
+            ended = self.process.poll() is not None
+            return False if ended else find_application(self.process.pid)
+
+        app = wait_for("the game on the accessibility bus", on_bus, START_TIMEOUT)
+        if app is False:
+            fail(f"the game ended with status {self.process.returncode} before it showed")
+        self.app = app
 
         def laid_out():
             main = MainWindow(self.app)
             return main if main.moves.name.startswith("Moves: ") else None
 
         self.main = wait_for("the main window with its labels and tiles", laid_out, START_TIMEOUT)
-        self.window = self.x_window("Corvella")
-        self.activate(self.window, self.main.frame)
+        if self.wayland:
+            self.check_wayland_window()
+        elif not self.by_actions:
+            self.window = self.x_window("Corvella")
+            self.activate(self.window, self.main.frame)
         return self.main.read()
+
+    def check_wayland_window(self):
+        """The main window is a Wayland toplevel that the compositor shows, and its app_id leads
+        through the installed desktop entry to the installed icon."""
+
+        def mapped():
+            with open(self.log_file.name, encoding="utf-8", errors="replace") as file:
+                toplevel = wayland_toplevel(file.read(), "Corvella")
+            return toplevel if toplevel is not None and toplevel[1] else None
+
+        try:
+            app_id, _ = wait_for("the compositor to show the window 'Corvella'", mapped)
+        except CheckFailed as error:
+            fail(f"{error}; the game is no Wayland client, or its window was never shown")
+        if not app_id:
+            fail("the window 'Corvella' was shown without an app_id")
+        icons = desktop_icon(self.applications, app_id)
+        log(
+            f"Wayland window shown by the compositor; app_id '{app_id}' -> {app_id}.desktop -> "
+            f"{len(icons)} icon files"
+        )
 
     def x_window(self, title):
         """The X window of the game with this title, once it is mapped."""
@@ -394,8 +539,11 @@ class Game:
         """Gives an X window the keyboard focus and waits until the game has made it active.
 
         Xvfb runs no window manager, so the focus goes only where it is put; keys sent before the
-        game has taken a window as active would go to the one before.
+        game has taken a window as active would go to the one before. Actions need no focus, so
+        where the game is driven by them there is nothing to do.
         """
+        if self.by_actions:
+            return
         xdotool("windowfocus", "--sync", window)
         wait_for(
             f"'{acc.name}' to become the active window",
@@ -464,34 +612,77 @@ class Game:
             elif not (view.showing[cell] and view.enabled[cell]):
                 fail(f"{what}: tile {view.names[cell]} in cell {cell} is not showing and enabled")
 
-    def press(self, cell):
-        """A click on the tile at cell; returns the state before it."""
+    def press(self, cell, by_action=False):
+        """A click on the tile at cell, or its accessible "Press" action (by_action, and always
+        where keys and clicks cannot be sent); returns the state before it."""
         before = (self.board, self.moves)
-        point = self.main.tile_centre(cell)
+        tile = self.main.tiles[cell]
+        point = None if by_action or self.by_actions else self.main.tile_centre(cell)
         self.apply(cell)
-        click(point)
+        if point is None:
+            do_action(tile, "Press")
+        else:
+            click(point)
         return before
 
     def arrow(self, name):
-        """An arrow key on the board; returns the state before it."""
+        """An arrow key on the board; returns the state before it. Where no key can be sent (on
+        Wayland), the accessible press of the tile the key would slide, if there is one."""
         before = (self.board, self.moves)
+        target = self.board.index(0) + ARROW_TARGET[name]
+        if self.by_actions:
+            if 0 <= target <= 15:
+                self.press(target)
+            return before
         self.keys_ready()
-        self.apply(self.board.index(0) + ARROW_TARGET[name])
+        self.apply(target)
         key(name)
         return before
+
+    def command(self, item, keys):
+        """A menu command: its shortcut keys on X11, otherwise its menu item's action."""
+        if self.by_actions:
+            found = self.main.menu_item(item)
+            if found is None:
+                fail(f"the menu has no item '{item}': {self.main.read().menu}")
+            do_action(found, "Press")
+        else:
+            key(keys)
+
+    def close_dialog(self, title, window, name):
+        """Closes a dialog by its button `name`: Return on X11, otherwise the button's action."""
+        if self.by_actions:
+            do_action(button(window, name), "Press")
+            how = f"its '{name}' button's action"
+        else:
+            self.activate(self.x_window(title), window)
+            key("Return")
+            how = "Return"
+        self.wait_closed(title, how)
 
     def move_by_mouse(self, cell):
         tile = self.board[cell]
         before = self.press(cell)
         if self.moves == before[1]:
             fail(f"internal: a click on cell {cell} is no move")
-        return self.shown(f"a click on tile {tile} (cell {cell})", before)
+        return self.shown(f"a {self.press_name()} on tile {tile} (cell {cell})", before)
+
+    def move_by_action(self, cell):
+        tile = self.board[cell]
+        before = self.press(cell, by_action=True)
+        if self.moves == before[1]:
+            fail(f"internal: the press of cell {cell} is no move")
+        return self.shown(f"the accessible press of tile {tile} (cell {cell})", before)
+
+    def press_name(self):
+        return "accessible press" if self.by_actions else "click"
 
     def move_by_key(self, name):
         before = self.arrow(name)
         if self.moves == before[1]:
             fail(f"internal: {name} is no move")
-        return self.shown(f"the {name} arrow key", before)
+        what = f"the accessible press for {name}" if self.by_actions else f"the {name} arrow key"
+        return self.shown(what, before)
 
     def any_arrow(self):
         """An arrow key that moves a tile now."""
@@ -544,27 +735,34 @@ class Game:
         self.press(5)
         self.arrow("Right")
         self.move_by_key("Up")  # the tile below the blank moves up
-        view = self.move_by_mouse(7)  # far end of the blank's row: three tiles slide left
-        log(f"moves by mouse and key: {view.describe()}")
+        self.move_by_mouse(7)  # far end of the blank's row: three tiles slide left
+        # The tiles' accessible action, as voice control and switch access use it, on a single
+        # tile and on two at once, and on a tile out of line, which is no move.
+        self.move_by_action(6)  # the tile left of the blank
+        self.press(0, by_action=True)
+        view = self.move_by_action(4)  # far end of the blank's row: two tiles slide right
+        how = "accessible action" if self.by_actions else "mouse, key and accessible action"
+        log(f"moves by {how}: {view.describe()}")
 
     def check_undo(self):
         before = (self.board, self.moves)
-        key("ctrl+z")
+        self.command("Undo Last Move", "ctrl+z")
         self.expect(self.last_board, self.moves - 1)
-        self.shown("Undo (ctrl+z) after a three-tile slide", before)
+        self.shown("Undo after a two-tile slide", before)
         # Only one move can be undone: a second undo does nothing, which the next move's count
         # and board show.
-        key("ctrl+z")
+        self.command("Undo Last Move", "ctrl+z")
         view = self.move_by_key(self.any_arrow())
         log(f"undo, a second undo, one more move: {view.describe()}")
 
     def check_pause(self):
         before = self.main.read()
         self.check_playing(before, "before the pause")
-        # A key and a click that would each move a tile, tried while paused.
+        # A key, a click and an accessible press that would each move a tile, tried while paused.
         arrow = self.any_arrow()
-        point = self.main.tile_centre(self.board.index(0) + ARROW_TARGET[arrow])
-        key("F3")
+        target = self.board.index(0) + ARROW_TARGET[arrow]
+        point = self.main.tile_centre(target)
+        self.command("Pause", "F3")
 
         def paused():
             view = self.main.read()
@@ -578,7 +776,7 @@ class Game:
         except CheckFailed:
             view = self.main.read()
             fail(
-                "F3 did not pause: expected every tile hidden without a name, only "
+                "Pause did not pause: expected every tile hidden without a name, only "
                 f"{PAUSED_TEXT} showing on the board and the Game menu offering 'Resume'; tile "
                 f"names {view.names}, showing {view.showing}, on the board "
                 f"{self.main.showing_on_board()}, menu {view.menu}"
@@ -587,10 +785,12 @@ class Game:
             fail(f"pausing changed '{before.moves_text}' to '{view.moves_text}'")
         frozen = view.time_text
         # While paused the arrow keys and the board do nothing, and the clock stands still over
-        # 2.5 s (five of its ticks). The board after resuming shows again that the key and the
-        # click, handled before the resume, moved nothing.
-        key(arrow)
-        click(point)
+        # 2.5 s (five of its ticks). The board after resuming shows again that the key, the click
+        # and the accessible press, handled before the resume, moved nothing.
+        if not self.by_actions:
+            key(arrow)
+            click(point)
+        offered = try_action(self.main.tiles[target], "Press")
 
         def still_paused():
             view = self.main.read()
@@ -603,10 +803,11 @@ class Game:
         readings = holds_for("while paused", 2.5, still_paused)
         log(
             f"paused: every tile hidden and unnamed, {PAUSED_TEXT} on the board, clock frozen at "
-            f"'{frozen}' over {readings} readings, 'Resume' offered"
+            f"'{frozen}' over {readings} readings, 'Resume' offered; a tile's accessible press "
+            f"{'was offered and moved nothing' if offered else 'is not offered'}"
         )
 
-        key("F3")
+        self.command("Resume", "F3")
 
         def resumed():
             view = self.main.read()
@@ -618,8 +819,9 @@ class Game:
         except CheckFailed:
             view = self.main.read()
             fail(
-                f"F3 did not resume: expected the board as before the pause, {before.describe()}, "
-                f"and the menu item 'Pause'; the window shows {view.describe()}, menu {view.menu}"
+                "Resume did not resume: expected the board as before the pause, "
+                f"{before.describe()}, and the menu item 'Pause'; the window shows "
+                f"{view.describe()}, menu {view.menu}"
             )
         self.check_playing(view, "after resuming")
         left = [name for name in self.main.showing_on_board() if name in PAUSED_TEXT]
@@ -653,8 +855,12 @@ class Game:
         log(f"solving in {len(tiles)} moves: {' '.join(map(str, tiles))}")
         for step, tile in enumerate(tiles):
             cell = self.board.index(tile)
-            # Mouse and keys in turn, so both play a long stretch of the game.
-            if step % 2 == 0:
+            # Mouse, keys and accessible presses in turn, so each plays a long stretch of the
+            # game; where keys and clicks cannot be sent, accessible presses alone.
+            if self.by_actions or step % 3 == 2:
+                before = self.press(cell, by_action=True)
+                what = f"move {step + 1} of the solution, the accessible press of tile {tile}"
+            elif step % 3 == 0:
                 before = self.press(cell)
                 what = f"move {step + 1} of the solution, a click on tile {tile}"
             else:
@@ -671,7 +877,8 @@ class Game:
     # The end of the game -------------------------------------------------------------------
 
     def check_win(self):
-        """'You won!', the name prompt and the high-score window, each closed by keyboard."""
+        """'You won!', the name prompt and the high-score window, each closed by keyboard (on
+        Wayland, by the actions of their buttons)."""
         box = self.dialog("Game Over", "the 'You won!' message after the last move")
         texts = [acc.name for acc in descendants(box)]
         if "You won!" not in texts or "OK" not in texts:
@@ -683,9 +890,7 @@ class Game:
                 f"and 'Moves: {self.moves}'"
             )
         log(f"'You won!' over {view.describe()}")
-        self.activate(self.x_window("Game Over"), box)
-        key("Return")
-        self.wait_closed("Game Over", "Return")
+        self.close_dialog("Game Over", box, "OK")
 
         # The clock stopped when the message closed: the time text now holds the game's time.
         prompt = self.dialog("You Got a Highscore!", "the name prompt")
@@ -700,9 +905,7 @@ class Game:
             fail(f"the name prompt does not read '{message}'; it shows {texts}")
         if "Submit Name" not in texts:
             fail(f"the name prompt has no 'Submit Name' button: {texts}")
-        entry = next((a for a in descendants(prompt) if a.getRole() == pyatspi.ROLE_TEXT), None)
-        if entry is None:
-            fail(f"the name prompt has no text box: {texts}")
+        entry = self.name_box(prompt)
         initial = text_of(entry)
         text = entry.queryText()
         selection = tuple(text.getSelection(0)) if text.getNSelections() == 1 else None
@@ -712,25 +915,38 @@ class Game:
                 f"'{initial}', selected {selection}"
             )
         log(f"name prompt: '{message}'")
-        check_dialog_hints(self.x_window("You Got a Highscore!"), "You Got a Highscore!")
-        self.activate(self.x_window("You Got a Highscore!"), prompt)
-        wait_for(
-            "the focus in the name box",
-            lambda: True if has_state(entry, pyatspi.STATE_FOCUSED) else None,
-        )
-        xdotool("type", "--delay", "30", PLAYER)
-        wait_for(
-            f"the name box to read '{PLAYER}'",
-            lambda: True if text_of(entry) == PLAYER else None,
-        )
-        key("Return")
-        self.wait_closed("You Got a Highscore!", "Return")
+        if not self.wayland and not self.shared:
+            check_dialog_hints(self.x_window("You Got a Highscore!"), "You Got a Highscore!")
+        self.enter_name(prompt, entry)
+        self.close_dialog("You Got a Highscore!", prompt, "Submit Name")
 
         scores = self.dialog("Corvella High Scores", "the high-score window after the name")
         self.check_scores(scores)
-        self.activate(self.x_window("Corvella High Scores"), scores)
-        key("Return")
-        self.wait_closed("Corvella High Scores", "Return")
+        self.close_dialog("Corvella High Scores", scores, "OK")
+
+    def name_box(self, prompt):
+        entry = next((a for a in descendants(prompt) if a.getRole() == pyatspi.ROLE_TEXT), None)
+        if entry is None:
+            fail(f"the name prompt has no text box: {[acc.name for acc in descendants(prompt)]}")
+        return entry
+
+    def enter_name(self, prompt, entry):
+        """Types the player's name into the name box: keys on X11, otherwise through its editable
+        text."""
+        if self.by_actions:
+            if not entry.queryEditableText().setTextContents(self.player):
+                fail("the name box refused its text through AT-SPI")
+        else:
+            self.activate(self.x_window("You Got a Highscore!"), prompt)
+            wait_for(
+                "the focus in the name box",
+                lambda: True if has_state(entry, pyatspi.STATE_FOCUSED) else None,
+            )
+            xdotool("type", "--delay", "30", self.player)
+        wait_for(
+            f"the name box to read '{self.player}'",
+            lambda: True if text_of(entry) == self.player else None,
+        )
 
     def check_scores(self, window):
         """'Your Scores:' with this game, and both tables read top to bottom by position."""
@@ -763,8 +979,8 @@ class Game:
         left = [name for _, x, name in below if x < middle]
         right = [name for _, x, name in below if x >= middle]
         default_left, default_right = ["250", "10:00", "Not me"], ["10:00", "250", "Not me"]
-        want_left = [moves, entry_time, PLAYER] + default_left * 2
-        first_right = [entry_time, moves, PLAYER] if self.by_time else default_right
+        want_left = [moves, entry_time, self.player] + default_left * 2
+        first_right = [entry_time, moves, self.player] if self.by_time else default_right
         want_right = first_right + default_right * 2
         if left != want_left or right != want_right:
             fail(
@@ -774,8 +990,11 @@ class Game:
         log(f"high scores: {left[:3]} first by moves, {right[:3]} first by time")
 
     def check_after_win(self):
-        """The won game stays as it ended, and the score file holds it."""
+        """The won game stays as it ended, takes no more moves, and the score file holds it."""
         self.activate(self.window, self.main.frame)
+        # A tile in line with the blank, which a running game would slide. The action runs
+        # before its call returns, so the reading below comes after it.
+        offered = try_action(self.main.tiles[14], "Press")
         view = self.main.read()
         texts = (view.moves_text, view.time_text)
         if view.board != SOLVED or texts != (self.moves_text, self.time_text):
@@ -785,6 +1004,8 @@ class Game:
             )
         if any(view.enabled):
             fail(f"after a win some tiles are still enabled: {view.enabled}")
+        if offered:
+            fail("after a win a tile still offers its accessible 'Press' action")
         menu = view.menu
         if menu.get("Pause") or menu.get("Undo Last Move") or not menu.get("New Game"):
             fail(f"after a win Pause and Undo must be off and New Game on; menu {view.menu}")
@@ -795,7 +1016,7 @@ class Game:
             fail(f"no score file beside the game after a placed win; its folder holds {held}")
         with open(path, "rb") as file:
             found = file.read()
-        ours = (str(self.moves), str(self.seconds), PLAYER)
+        ours = (str(self.moves), str(self.seconds), self.player)
         entries = [ours, DEFAULT_ENTRY, DEFAULT_ENTRY]
         entries += [ours if self.by_time else DEFAULT_ENTRY, DEFAULT_ENTRY, DEFAULT_ENTRY]
         expected = b"".join(f"{line}\r\n".encode("ascii") for entry in entries for line in entry)
@@ -804,11 +1025,15 @@ class Game:
         log(f"score file: {len(found)} bytes, as expected")
 
     def exit(self):
-        """File > Exit by its mnemonics ends the game with status 0."""
-        key("alt+f")
+        """File > Exit, by its mnemonics (where keys cannot be sent, by its item's action), ends
+        the game with status 0."""
         exit_item = self.main.menu_item("Exit")
-        wait_for("the File menu to open on alt+f", lambda: True if showing(exit_item) else None)
-        key("x")
+        if self.by_actions:
+            do_action(exit_item, "Press")
+        else:
+            key("alt+f")
+            wait_for("the File menu to open on alt+f", lambda: True if showing(exit_item) else None)
+            key("x")
         try:
             status = self.process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -816,6 +1041,28 @@ class Game:
         if status != 0:
             fail(f"the game ended with status {status}")
         log("File > Exit ended the game with status 0")
+
+    # One player of an installed game ------------------------------------------------------
+
+    def play_to_save(self):
+        """Wins a game and saves it under the player's name, the way one of several players of
+        an installed game does. The shared score file is the caller's to check."""
+        view = self.start()
+        log(f"{self.player} started: {view.describe()}")
+        self.expect(view.board, 0)
+        self.solve()
+        box = self.dialog("Game Over", "the 'You won!' message after the last move")
+        self.close_dialog("Game Over", box, "OK")
+        prompt = self.dialog("You Got a Highscore!", "the name prompt")
+        self.enter_name(prompt, self.name_box(prompt))
+        self.close_dialog("You Got a Highscore!", prompt, "Submit Name")
+        scores = self.dialog("Corvella High Scores", "the high-score window after the name")
+        shown = [acc.name for acc in descendants(scores) if acc.getRole() == pyatspi.ROLE_LABEL]
+        if self.player not in shown:
+            fail(f"the high-score window does not show '{self.player}': {shown}")
+        log(f"{self.player} won in {self.moves} moves and is in the high-score window")
+        self.close_dialog("Corvella High Scores", scores, "OK")
+        self.exit()
 
     # Clean-up and failure reports ----------------------------------------------------------
 
@@ -835,20 +1082,36 @@ class Game:
             self.log_file.flush()
             with open(self.log_file.name, encoding="utf-8", errors="replace") as file:
                 output = file.read().strip()
+            if output and self.wayland:  # the protocol log: its end is what matters
+                output = "\n".join(output.splitlines()[-80:])
             if output:
                 print(f"Game output:\n{output}", file=sys.stderr)
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
+    parser.add_argument("--wayland", metavar="APPLICATIONS_FOLDER")
+    parser.add_argument("--player", metavar="NAME")
+    parser.add_argument("--log", metavar="FILE")
+    parser.add_argument("game", metavar="GAME_EXECUTABLE")
+    parser.add_argument("solver", metavar="SOLVE_EXECUTABLE")
+    args = parser.parse_args()
+    if args.player is not None and (args.log is None or args.wayland is not None):
+        parser.error("--player needs --log, and goes without --wayland")
+    applications = os.path.abspath(args.wayland) if args.wayland else None
+    log_path = os.path.abspath(args.log) if args.log else None
     # Stopped from outside, still end the game on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    game = Game(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+    executable, solver = os.path.abspath(args.game), os.path.abspath(args.solver)
+    game = Game(executable, solver, applications, args.player, log_path)
     started = time.monotonic()
     try:
-        game.play()
+        if game.shared:
+            game.play_to_save()
+        else:
+            game.play()
     except CheckFailed as error:
         print(f"e2e: FAILED: {error}", file=sys.stderr)
         game.report()

@@ -146,6 +146,9 @@ class MainFrmTest : public QObject {
     void pauseHidesEveryTileAndFreezesTheTime();
     void newGameFromPausedOrWonRuns_data();
     void newGameFromPausedOrWonRuns();
+    void accessiblePressMovesNothingWhilePausedOrWon_data();
+    void accessiblePressMovesNothingWhilePausedOrWon();
+    void winningAccessiblePressAnswersBeforeTheWindowsOpen();
     void winShowsTheMessageOnceThenFreezes();
     void tilesNeverTakeTheFocus();
     void screenReaderNamesFollowTheBoard();
@@ -195,10 +198,13 @@ class MainFrmTest : public QObject {
     // A press at a point in the main window's coordinates.
     void PressAt(QPoint inWindow, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers modifiers = {});
+    // The tile's accessible "Press" action, as a screen reader, voice control or switch access
+    // invokes it.
+    void AccessiblePress(int index);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Plays "p12 kLeft ...": p presses a tile by its cell (r with the right button, m with the
-    // middle one and Ctrl), k sends an arrow key by its name, kCtrlZ undoes; F2, F3, F4 and Esc
-    // are those keys.
+    // middle one and Ctrl, a through its accessible action), k sends an arrow key by its name,
+    // kCtrlZ undoes; F2, F3, F4 and Esc are those keys.
     void Play(const QString& inputs);
     corvella::TileButton* Block(int index) const;
     // Where `widget` lies in the main window's coordinates.
@@ -293,6 +299,20 @@ void MainFrmTest::PressAt(QPoint inWindow, Qt::MouseButton button,
     QTest::mouseRelease(window_->windowHandle(), button, modifiers, inWindow);
 }
 
+void MainFrmTest::AccessiblePress(int index) {
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(Tile(index));
+    QVERIFY(tile != nullptr && tile->actionInterface() != nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    // Offered by every tile that a mouse press would reach; invoked here even where it is not
+    // offered, as a client holding on to an old list of actions might.
+    if (Tile(index)->isVisible() && Tile(index)->isEnabled()) {
+        QVERIFY(tile->actionInterface()->actionNames().contains(press));
+    }
+    tile->actionInterface()->doAction(press);
+    // The move follows from the event loop, as a mouse press's does.
+    QCoreApplication::processEvents();
+}
+
 void MainFrmTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
     QTest::keyClick(target, key, modifiers);
@@ -307,6 +327,8 @@ void MainFrmTest::Play(const QString& inputs) {
             Press(index, Qt::RightButton);
         } else if (input.startsWith(QLatin1Char('m'))) {
             Press(index, Qt::MiddleButton, Qt::ControlModifier);
+        } else if (input.startsWith(QLatin1Char('a'))) {
+            AccessiblePress(index);
         } else if (input == QLatin1String("kLeft")) {
             Key(Qt::Key_Left);
         } else if (input == QLatin1String("kUp")) {
@@ -456,6 +478,19 @@ void MainFrmTest::movesByPressAndKey_data() {
                                           << "1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"
                                           << "Moves: 2";
     QTest::newRow("ctrl z undoes") << "p12 kCtrlZ" << kStart << "Moves: 0";
+    QTest::newRow("accessible press slides a row") << "a12"
+                                                   << "1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15"
+                                                   << "Moves: 1";
+    QTest::newRow("accessible press slides a column") << "a3"
+                                                      << "1 2 3 _|5 6 7 4|9 10 11 8|13 14 15 12"
+                                                      << "Moves: 1";
+    QTest::newRow("accessible press out of line does nothing")
+        << "a5 a0 a10" << kStart << "Moves: 0";
+    QTest::newRow("hidden blank takes no accessible press") << "a15" << kStart << "Moves: 0";
+    QTest::newRow("accessible presses count and undo as mouse presses")
+        << "a12 p13 a14 kCtrlZ"
+        << "1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"
+        << "Moves: 2";
 }
 
 void MainFrmTest::movesByPressAndKey() {
@@ -549,6 +584,52 @@ void MainFrmTest::newGameFromPausedOrWonRuns() {
     QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
     Key(Qt::Key_Right);
     QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 1"));
+}
+
+void MainFrmTest::accessiblePressMovesNothingWhilePausedOrWon_data() {
+    QTest::addColumn<bool>("won");
+    QTest::newRow("paused") << false;
+    QTest::newRow("won") << true;
+}
+
+void MainFrmTest::accessiblePressMovesNothingWhilePausedOrWon() {
+    QFETCH(bool, won);
+    if (won) {
+        QCOMPARE(Win().value(0), QStringLiteral("message"));
+    } else {
+        Key(Qt::Key_F3);
+    }
+    const QString moves = Label("lblMoves");
+    // Each of these would be a move on the board as it stands (solved, the blank at 15).
+    Play(QStringLiteral("a14 a11 a12 a3"));
+    if (!won) {
+        Key(Qt::Key_F3);
+    }
+    QCOMPARE(Grid(), kStart);
+    QCOMPARE(Label("lblMoves"), moves);
+}
+
+void MainFrmTest::winningAccessiblePressAnswersBeforeTheWindowsOpen() {
+    // A screen reader waits for the action's answer; the windows a win opens run until the
+    // player closes them, so they must come after the answer, not inside the action.
+    Press(14);  // tile 15 back into the corner now wins
+    bool acting = false;
+    QStringList opened;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened << (acting ? QStringLiteral("during the action") : dialog->windowTitle());
+            dialog->done(QDialog::Accepted);
+        }
+    });
+    answerer.start(10);
+    acting = true;
+    QAccessible::queryAccessibleInterface(Tile(15))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    acting = false;
+    QTRY_COMPARE(opened.value(0), QStringLiteral("Game Over"));
+    QTRY_COMPARE(opened.size(), 3);  // then the name prompt and the high scores
+    QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 2"));
 }
 
 void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
