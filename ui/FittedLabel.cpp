@@ -27,6 +27,9 @@ bool FittedLabel::event(QEvent* event) {
     const bool handled = QLabel::event(event);
     switch (event->type()) {
         case QEvent::ApplicationFontChange:
+            // Once every widget has taken the new font, the parent's among them.
+            QMetaObject::invokeMethod(this, &FittedLabel::Fit, Qt::QueuedConnection);
+            break;
         case QEvent::Resize:
         case QEvent::ParentChange:
             Fit();
@@ -41,9 +44,15 @@ bool FittedLabel::Fits(const QFont& font) const {
     const QFontMetrics metrics(font);
     const QRect room =
         contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-    const int width =
-        std::max(metrics.horizontalAdvance(widest_), metrics.horizontalAdvance(text()));
-    return width <= room.width() && metrics.height() <= room.height();
+    // Measured as a label measures its text: without centring, whose halving rounds.
+    const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    for (const QString& shown : {widest_, text()}) {
+        const QSize size = metrics.boundingRect(QRect(0, 0, 100000, 100000), flags, shown).size();
+        if (size.width() > room.width() || size.height() > room.height()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void FittedLabel::Fit() {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -101,8 +102,9 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
     BuildControls();
     BuildMenus();
     BuildTimers();
-    // The laid-out area is the client area below the menu bar; the window fits around it.
-    setFixedSize(sizeHint());
+    // The laid-out area is the client area below the menu bar; the window fits around it, and
+    // around every menu title where a large desktop font makes them wider than the area.
+    setFixedSize(std::max(sizeHint().width(), menuBar()->sizeHint().width()), sizeHint().height());
     CentreOnScreen(this);
     OnNewGame();
 }
@@ -110,9 +112,14 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
 MainFrm::~MainFrm() = default;
 
 void MainFrm::BuildControls() {
-    auto* client = new QWidget(this);
+    // The client area keeps its size, centred in a window made wider for the menu titles.
+    auto* area = new QWidget(this);
+    auto* centring = new QHBoxLayout(area);
+    centring->setContentsMargins(0, 0, 0, 0);
+    auto* client = new QWidget(area);
     client->setFixedSize(TwipSize(3390, 3975));
-    setCentralWidget(client);
+    centring->addWidget(client);
+    setCentralWidget(area);
     lblMoves_ = MakeCountLabel(client, TwipRect(240, 240, 1335, 255), GameTexts::WidestMovesText(),
                                QStringLiteral("lblMoves"));
     lblTime_ = MakeCountLabel(client, TwipRect(1800, 240, 1335, 255), GameTexts::WidestTimeText(),
