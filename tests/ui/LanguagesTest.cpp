@@ -1,0 +1,375 @@
+// The game in each of its languages, on the offscreen platform: in an English or C locale every
+// text is the English original byte for byte; in German, French and Spanish every text is
+// translated, with real ordinals, menus whose mnemonics never clash and moves and time labels of
+// one shape; Qt's own texts follow; and the language comes from the system's locale as Qt reads
+// it, in a game started under each.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+#include "FakeClock.h"
+#include "GameTexts.h"
+#include "MainFrm.h"
+#include "ScoreFile.h"
+#include "ScoreTexts.h"
+#include "SequenceRandom.h"
+#include "Translations.h"
+#include "WindowTour.h"
+#include "frmHS.h"
+#include "frmInputName.h"
+
+using corvella::GameTexts;
+using corvella::Phase;
+using corvella::PlaceFor;
+using corvella::ScoreTexts;
+using corvella::Translations;
+
+namespace {
+
+// Every text of the tour, in the language of `locale`, or in the texts' own English with no
+// translation loaded at all. The score file's folder reads <folder>.
+QStringList TourTexts(const std::optional<QLocale>& locale) {
+    std::unique_ptr<Translations> translations;
+    if (locale) {
+        translations = std::make_unique<Translations>(*locale);
+    }
+    corvella::testing::WindowTour tour;
+    QStringList texts;
+    const bool done = tour.Run([&texts](QWidget* window, const QString& what) {
+        texts << QStringLiteral("== ") + what;
+        texts << corvella::testing::TextsOf(window);
+    });
+    if (!done) {
+        return {QStringLiteral("the tour failed: ") + tour.Failure()};
+    }
+    texts.replaceInStrings(tour.Folder(), QStringLiteral("<folder>"));
+    return texts;
+}
+
+// The text of a line of TextsOf, after its widget's name and what it is.
+QString TextPart(const QString& line) {
+    return line.section(QStringLiteral(": "), 1);
+}
+
+// A fresh main window, not shown, in whatever language is loaded.
+std::unique_ptr<corvella::MainFrm> MainWindow(const QString& folder) {
+    return std::make_unique<corvella::MainFrm>(
+        (folder + QStringLiteral("/Corvella.ini")).toStdString(),
+        std::make_unique<corvella::testing::FakeClock>(),
+        std::make_unique<corvella::testing::SequenceRandom>());
+}
+
+// The mnemonics of `captions`, as a list of problems: a caption without one, or one that
+// another caption has too.
+QStringList MnemonicClashes(const QString& where, const QStringList& captions) {
+    QStringList problems;
+    QMap<QString, QString> taken;
+    for (const QString& caption : captions) {
+        const QString key = QKeySequence::mnemonic(caption).toString();
+        if (key.isEmpty()) {
+            problems << where + QStringLiteral(": '") + caption + QStringLiteral("' has none");
+        } else if (taken.contains(key)) {
+            problems << where + QStringLiteral(": '") + caption + QStringLiteral("' and '") +
+                            taken[key] + QStringLiteral("' share ") + key;
+        }
+        taken.insert(key, caption);
+    }
+    return problems;
+}
+
+QStringList Captions(const QList<QAction*>& actions) {
+    QStringList captions;
+    for (const QAction* action : actions) {
+        if (!action->isSeparator()) {
+            captions << action->text();
+        }
+    }
+    return captions;
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void englishLocalesShowTheTextsAsWritten_data();
+    void englishLocalesShowTheTextsAsWritten();
+    void theGivenTextsStandAsTheyAreInEnglish();
+    void everyTextIsTranslated_data();
+    void everyTextIsTranslated();
+    void mnemonicsNeverClashWithinAMenu_data();
+    void mnemonicsNeverClashWithinAMenu();
+    void movesAndTimeKeepTheirShape_data();
+    void movesAndTimeKeepTheirShape();
+    void placesAreTheLanguagesOwnOrdinals_data();
+    void placesAreTheLanguagesOwnOrdinals();
+    void qtsOwnTextsFollowTheLanguage_data();
+    void qtsOwnTextsFollowTheLanguage();
+    void theSystemLocaleChoosesTheLanguage_data();
+    void theSystemLocaleChoosesTheLanguage();
+
+  private:
+    QTemporaryDir folder_;
+};
+
+void LanguagesTest::englishLocalesShowTheTextsAsWritten_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US"));
+    QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB"));
+}
+
+void LanguagesTest::englishLocalesShowTheTextsAsWritten() {
+    QFETCH(QLocale, locale);
+    const QStringList written = TourTexts(std::nullopt);
+    QVERIFY2(written.size() > 100, qPrintable(written.join(QLatin1Char('\n'))));
+    QCOMPARE(TourTexts(locale), written);
+}
+
+void LanguagesTest::theGivenTextsStandAsTheyAreInEnglish() {
+    QStringList shown;
+    for (const QString& line : TourTexts(QLocale::c())) {
+        shown << TextPart(line);
+    }
+    for (const char* given :
+         {"You won!",
+          "Game Over",
+          "Made by: Vessimo",
+          "Not me",
+          "Moves: 0",
+          "Time: 0:00",
+          "&File",
+          "&View Highscores",
+          "E&xit",
+          "&Game",
+          "&New Game",
+          "&Pause",
+          "&Undo Last Move",
+          "Corvella High Scores",
+          "High Scores for Corvella",
+          "Your Scores:",
+          "Highscores for Moves",
+          "Highscores for Time",
+          "First Place:",
+          "Second Place:",
+          "Third Place:",
+          "&OK",
+          "C&lear",
+          "You Got a Highscore!",
+          "\"My name is:",
+          "\"",
+          "Submit Name",
+          "Paused",
+          "Press F3 to resume",
+          "You got the 1rst and 1rst place for moves AND time! And your name is..."}) {
+        QVERIFY2(shown.contains(QString::fromUtf8(given)), given);
+    }
+    QCOMPARE(ScoreTexts::NameMessage(PlaceFor::MovesAndTime, {2, 3}),
+             QStringLiteral("You got the 2nd and 3rd place for moves AND time! And your name "
+                            "is..."));
+    QCOMPARE(GameTexts::PauseCaption(Phase::Paused), QStringLiteral("&Resume"));
+}
+
+void LanguagesTest::everyTextIsTranslated_data() {
+    QTest::addColumn<QString>("language");
+    // What may read as in English: names, numbers and the default name and entries, which are
+    // data, and what the language writes the same way.
+    QTest::addColumn<QStringList>("same");
+    const QStringList everywhere = {"Corvella", "Made by: Vessimo", "Not me"};
+    QTest::newRow("de") << "de" << everywhere + QStringList{"&Pause", "&OK", "OK"};
+    QTest::newRow("fr") << "fr" << everywhere + QStringList{"&Pause", "&OK", "OK"};
+    QTest::newRow("es") << "es" << everywhere;
+}
+
+void LanguagesTest::everyTextIsTranslated() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, same);
+    const QStringList english = TourTexts(std::nullopt);
+    const QStringList translated = TourTexts(QLocale(language));
+    QCOMPARE(translated.size(), english.size());
+    const QRegularExpression numbers(QStringLiteral("^[0-9:]+$"));
+    QStringList untranslated;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QString text = TextPart(translated[i]);
+        if (english[i].startsWith(QLatin1String("== ")) || translated[i] != english[i] ||
+            same.contains(text) || numbers.match(text).hasMatch()) {
+            continue;
+        }
+        untranslated << translated[i];
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+}
+
+void LanguagesTest::mnemonicsNeverClashWithinAMenu_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        QTest::newRow(language) << language;
+    }
+}
+
+void LanguagesTest::mnemonicsNeverClashWithinAMenu() {
+    QFETCH(QString, language);
+    const Translations translations{QLocale(language)};
+    const auto window = MainWindow(folder_.path());
+    QStringList problems =
+        MnemonicClashes(QStringLiteral("menu bar"), Captions(window->menuBar()->actions()));
+    for (const QAction* title : window->menuBar()->actions()) {
+        const QStringList items = Captions(title->menu()->actions());
+        problems << MnemonicClashes(title->text(), items);
+        // The pause item reads Pause or Resume: neither may clash with the other items.
+        const QString pause = GameTexts::PauseCaption(Phase::Running);
+        if (items.contains(pause)) {
+            QStringList resumed = items;
+            resumed.replace(items.indexOf(pause), GameTexts::PauseCaption(Phase::Paused));
+            problems << MnemonicClashes(title->text(), resumed);
+        }
+    }
+    const corvella::ScoreFile file(folder_.filePath(QStringLiteral("Corvella.ini")).toStdString());
+    const corvella::frmHS scores(file, {});
+    QStringList buttons;
+    for (const QPushButton* button : scores.findChildren<QPushButton*>()) {
+        buttons << button->text();
+    }
+    problems << MnemonicClashes(QStringLiteral("high scores"), buttons);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void LanguagesTest::movesAndTimeKeepTheirShape_data() {
+    mnemonicsNeverClashWithinAMenu_data();
+}
+
+void LanguagesTest::movesAndTimeKeepTheirShape() {
+    QFETCH(QString, language);
+    const Translations translations{QLocale(language)};
+    // "<word>: N" and "<word>: M:SS", the word the one shown before the first game.
+    const QString moves = GameTexts::MovesText(Phase::NotStarted, 0);
+    const QString time = GameTexts::TimeText(Phase::NotStarted, 0);
+    for (const QString& word : {moves, time}) {
+        const QRegularExpression oneWord(QStringLiteral("^\\w+$"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(oneWord.match(word).hasMatch(), qPrintable(word));
+    }
+    QCOMPARE(GameTexts::MovesText(Phase::Running, 9999), moves + QStringLiteral(": 9999"));
+    QCOMPARE(GameTexts::TimeText(Phase::Paused, 5999), time + QStringLiteral(": 99:59"));
+    QCOMPARE(GameTexts::TimeText(Phase::Won, 65), time + QStringLiteral(": 1:05"));
+}
+
+void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("ordinals");
+    QTest::addColumn<QString>("both");
+    QTest::newRow("en") << "en" << QStringList{"1rst", "2nd", "3rd"}
+                        << "You got the 3rd and 1rst place for moves AND time! And your name "
+                           "is...";
+    QTest::newRow("de") << "de" << QStringList{"1.", "2.", "3."}
+                        << "Sie haben den 3. und 1. Platz nach Zügen UND Zeit erreicht! Und Ihr "
+                           "Name lautet …";
+    QTest::newRow("fr") << "fr" << QStringList{"1re", "2e", "3e"}
+                        << "Vous obtenez la 3e et la 1re place aux coups ET au temps\u202f! Et "
+                           "votre nom est…";
+    QTest::newRow("es") << "es" << QStringList{"1.er", "2.º", "3.er"}
+                        << "¡Has conseguido el 3.er y el 1.er puesto en jugadas Y tiempo! ¿Y tu "
+                           "nombre es…?";
+}
+
+void LanguagesTest::placesAreTheLanguagesOwnOrdinals() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, ordinals);
+    QFETCH(QString, both);
+    const Translations translations{QLocale(language)};
+    for (std::uint8_t place = 1; place <= 3; ++place) {
+        QCOMPARE(ScoreTexts::PlaceWord(place), ordinals[place - 1]);
+        // The ordinal stands in the sentence whatever it was earned for.
+        QVERIFY(ScoreTexts::NameMessage(PlaceFor::Moves, {place, 0}).contains(ordinals[place - 1]));
+        QVERIFY(ScoreTexts::NameMessage(PlaceFor::Time, {0, place}).contains(ordinals[place - 1]));
+    }
+    QCOMPARE(ScoreTexts::NameMessage(PlaceFor::MovesAndTime, {3, 1}), both);
+}
+
+void LanguagesTest::qtsOwnTextsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");  // the first item of the name box's own menu
+    QTest::addColumn<QString>("ok");    // a message box's standard button
+    QTest::newRow("de") << "de"
+                        << "&Rückgängig"
+                        << "OK";
+    QTest::newRow("fr") << "fr"
+                        << "&Annuler"
+                        << "OK";
+    QTest::newRow("es") << "es"
+                        << "&Deshacer"
+                        << "Aceptar";
+}
+
+void LanguagesTest::qtsOwnTextsFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+    QFETCH(QString, ok);
+    const Translations translations{QLocale(language)};
+    QVERIFY2(translations.GameTranslated(), "the game's translation is built in");
+    QVERIFY2(translations.QtTranslated(),
+             "Qt's own translations are missing: scripts/setup installs qt6-translations-l10n");
+    corvella::frmInputName dialog;
+    const std::unique_ptr<QMenu> menu(
+        dialog.findChild<QLineEdit*>(QStringLiteral("txtName"))->createStandardContextMenu());
+    QVERIFY2(menu->actions().value(0)->text().startsWith(undo),
+             qPrintable(menu->actions().value(0)->text()));
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), ok);
+}
+
+void LanguagesTest::theSystemLocaleChoosesTheLanguage_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");  // empty for the texts as written
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "";
+    QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "";
+    QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
+    QTest::newRow("es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << "es";
+    QTest::newRow("LC_ALL before LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=fr_FR.UTF-8"} << "fr";
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=es_ES.UTF-8"} << "es";
+    QTest::newRow("LANGUAGE's first choice")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"} << "fr";
+    QTest::newRow("LANGUAGE putting English first")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << "";
+}
+
+void LanguagesTest::theSystemLocaleChoosesTheLanguage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        system.remove(QLatin1String(name));
+    }
+    for (const QString& setting : environment) {
+        system.insert(setting.section(QLatin1Char('='), 0, 0),
+                      setting.section(QLatin1Char('='), 1));
+    }
+    system.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess game;
+    game.setProcessEnvironment(system);
+    game.start(QStringLiteral(CORVELLA_WINDOW_TEXTS), {});
+    QVERIFY(game.waitForFinished(240000));
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
+             game.readAllStandardError().constData());
+    const QStringList shown = QString::fromUtf8(game.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected =
+        TourTexts(language.isEmpty() ? std::nullopt : std::optional<QLocale>(QLocale(language)));
+    QCOMPARE(shown, expected);
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "LanguagesTest.moc"

@@ -1,0 +1,320 @@
+// Every text fits its control, in every language: the game's windows, rendered on the offscreen
+// platform in the fonts they use, at the desktop's usual font size and at a much larger one, as
+// a desktop theme with a larger system font sets it. Sizes come from each widget's own font, so
+// the test holds with whatever fonts are installed; it fails where they would cut a text.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "FittedLabel.h"
+#include "GameTexts.h"
+#include "ScoreTexts.h"
+#include "Translations.h"
+#include "WindowTour.h"
+#include "frmInputName.h"
+
+using corvella::GameTexts;
+using corvella::PlaceFor;
+using corvella::ScoreTexts;
+using corvella::Translations;
+
+namespace {
+
+// How much larger than the usual size the large desktop font is, in points.
+constexpr qreal kLargerBy = 7.0;
+
+QString Describe(const QWidget* widget, const QString& text, QSize needs, QSize has) {
+    return QStringLiteral("%1 '%2' needs %3 x %4 pixels, has %5 x %6")
+        .arg(widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className())
+                                            : widget->objectName(),
+             text)
+        .arg(needs.width())
+        .arg(needs.height())
+        .arg(has.width())
+        .arg(has.height());
+}
+
+// The room a label draws its text in: inside its frame and margin, less its indent on the side
+// the text is aligned to (a framed label without one indents by half an x, less the margin).
+QRect TextRoom(const QLabel* label) {
+    QRect room = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0) {
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    }
+    indent = std::max(indent, 0);
+    const Qt::Alignment align = label->alignment();
+    room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+    return room;
+}
+
+// The size of `text` laid out as a label lays it out, wrapped at `width` where it wraps.
+QSize TextSize(const QLabel* label, const QString& text, int width) {
+    const int flags = int(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+                      (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics()
+        .boundingRect(QRect(0, 0, label->wordWrap() ? width : 100000, 100000), flags, text)
+        .size();
+}
+
+QStringList LabelMisfits(const QLabel* label) {
+    const QString text = label->text();
+    if (text.isEmpty()) {
+        return {};
+    }
+    const QRect room = TextRoom(label);
+    const QSize needs = TextSize(label, text, room.width());
+    if (needs.width() <= room.width() && needs.height() <= room.height()) {
+        return {};
+    }
+    return {Describe(label, text, needs, room.size())};
+}
+
+QStringList ButtonMisfits(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isDefault()) {
+        option.features |= QStyleOptionButton::DefaultButton;
+    }
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QSize needs = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull()) {
+        needs.rwidth() += button->iconSize().width() + 4;
+    }
+    if (needs.width() <= room.width() && needs.height() <= room.height()) {
+        return {};
+    }
+    return {Describe(button, button->text(), needs, room.size())};
+}
+
+QStringList MenuBarMisfits(const QMenuBar* bar) {
+    QStringList misfits;
+    for (QAction* title : bar->actions()) {
+        const QRect place = bar->actionGeometry(title);
+        if (place.isEmpty() || !bar->rect().contains(place)) {
+            misfits << Describe(bar, title->text(), place.size(), bar->size());
+        }
+    }
+    const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    if (more != nullptr && more->isVisible()) {
+        misfits << QStringLiteral("the menu bar hides titles behind its extension button");
+    }
+    return misfits;
+}
+
+QStringList MenuMisfits(QMenu* menu) {
+    QStringList misfits;
+    const QFontMetrics metrics = menu->fontMetrics();
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator()) {
+            continue;
+        }
+        const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
+        const int needs =
+            metrics.horizontalAdvance(QString(item->text()).remove(QLatin1Char('&'))) +
+            (shortcut.isEmpty() ? 0 : metrics.horizontalAdvance(shortcut));
+        const QRect place = menu->actionGeometry(item);
+        if (needs > place.width() || metrics.height() > place.height()) {
+            misfits << Describe(menu, item->text(), QSize(needs, metrics.height()), place.size());
+        }
+    }
+    return misfits;
+}
+
+// Every text in `window` that is wider or taller than the room its control gives it.
+QStringList Misfits(QWidget* window) {
+    QStringList misfits;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (widget != window && !widget->isVisibleTo(window)) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<QLabel*>(widget)) {
+            misfits << LabelMisfits(label);
+        } else if (const auto* button = qobject_cast<QPushButton*>(widget)) {
+            misfits << ButtonMisfits(button);
+        } else if (const auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            misfits << MenuBarMisfits(bar);
+        } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            misfits << MenuMisfits(menu);
+        }
+    }
+    return misfits;
+}
+
+}  // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanup();
+
+    void everyWindowFitsItsTexts_data();
+    void everyWindowFitsItsTexts();
+    void everyNamePromptFits_data();
+    void everyNamePromptFits();
+    void theCountsFitTheirWidestTexts_data();
+    void theCountsFitTheirWidestTexts();
+    void aFittedLabelShrinksOnlyAsFarAsItMust();
+
+  private:
+    void UseFont(bool large);
+
+    QFont usual_;
+};
+
+void TextFitTest::initTestCase() {
+    usual_ = QApplication::font();
+}
+
+void TextFitTest::cleanup() {
+    QApplication::setFont(usual_);
+}
+
+void TextFitTest::UseFont(bool large) {
+    QFont font = usual_;
+    if (large) {
+        font.setPointSizeF(usual_.pointSizeF() + kLargerBy);
+    }
+    QApplication::setFont(font);
+}
+
+void TextFitTest::everyWindowFitsItsTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("large");
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        QTest::addRow("%s, usual font", language) << language << false;
+        QTest::addRow("%s, large font", language) << language << true;
+    }
+}
+
+void TextFitTest::everyWindowFitsItsTexts() {
+    QFETCH(QString, language);
+    QFETCH(bool, large);
+    UseFont(large);
+    const Translations translations{QLocale(language)};
+    corvella::testing::WindowTour tour;
+    QStringList misfits;
+    QStringList visited;
+    const bool done = tour.Run([&](QWidget* window, const QString& what) {
+        visited << what;
+        for (const QString& misfit : Misfits(window)) {
+            misfits << what + QStringLiteral(": ") + misfit;
+        }
+    });
+    QVERIFY2(done, qPrintable(tour.Failure()));
+    QVERIFY2(visited.size() >= 18, qPrintable(visited.join(QLatin1Char('\n'))));
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TextFitTest::everyNamePromptFits_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        QTest::newRow(language) << language;
+    }
+}
+
+void TextFitTest::everyNamePromptFits() {
+    QFETCH(QString, language);
+    const Translations translations{QLocale(language)};
+    corvella::frmInputName dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* message = dialog.findChild<QLabel*>(QStringLiteral("lblMessage"));
+    QStringList misfits;
+    for (std::uint8_t moves = 0; moves <= 3; ++moves) {
+        for (std::uint8_t time = 0; time <= 3; ++time) {
+            if (moves == 0 && time == 0) {
+                continue;
+            }
+            const PlaceFor what = moves == 0  ? PlaceFor::Time
+                                  : time == 0 ? PlaceFor::Moves
+                                              : PlaceFor::MovesAndTime;
+            message->setText(ScoreTexts::NameMessage(what, {moves, time}));
+            misfits << LabelMisfits(message);
+        }
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TextFitTest::theCountsFitTheirWidestTexts_data() {
+    everyWindowFitsItsTexts_data();
+}
+
+void TextFitTest::theCountsFitTheirWidestTexts() {
+    QFETCH(QString, language);
+    QFETCH(bool, large);
+    UseFont(large);
+    const Translations translations{QLocale(language)};
+    corvella::testing::WindowTour tour;
+    QStringList problems;
+    tour.Run([&](QWidget* window, const QString& what) {
+        if (what != QLatin1String("main window")) {
+            return;
+        }
+        for (const char* name : {"lblMoves", "lblTime"}) {
+            auto* label = window->findChild<QLabel*>(QLatin1String(name));
+            const QString widest = QLatin1String(name) == QLatin1String("lblMoves")
+                                       ? GameTexts::WidestMovesText()
+                                       : GameTexts::WidestTimeText();
+            const QSize needs = TextSize(label, widest, 0);
+            if (needs.width() > TextRoom(label).width() ||
+                needs.height() > TextRoom(label).height()) {
+                problems << Describe(label, widest, needs, TextRoom(label).size());
+            }
+            // At the usual size the font is the window's own; only a larger one shrinks.
+            if (!large && label->font() != label->parentWidget()->font()) {
+                problems << QLatin1String(name) + QStringLiteral(" shrank at the usual size");
+            }
+        }
+    });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TextFitTest::aFittedLabelShrinksOnlyAsFarAsItMust() {
+    QWidget parent;
+    corvella::FittedLabel label(QStringLiteral("Moves: 9999"), &parent);
+    label.setGeometry(0, 0, 89, 17);
+    label.setFrameShape(QFrame::Box);
+    label.ShowText(QStringLiteral("Moves: 12"));
+    QCOMPARE(label.font(), parent.font());
+    UseFont(true);
+    QTRY_VERIFY(label.font().pointSizeF() < QApplication::font().pointSizeF());
+    const QSize fits = TextSize(&label, QStringLiteral("Moves: 9999"), 0);
+    QVERIFY(fits.width() <= label.contentsRect().width());
+    QVERIFY(fits.height() <= label.contentsRect().height());
+    // Half a point larger no longer fits.
+    const QFont fitted = label.font();
+    QFont larger = fitted;
+    larger.setPointSizeF(larger.pointSizeF() + 0.5);
+    label.setFont(larger);
+    const QSize wider = TextSize(&label, QStringLiteral("Moves: 9999"), 0);
+    QVERIFY(wider.width() > label.contentsRect().width() ||
+            wider.height() > label.contentsRect().height());
+    label.setFont(fitted);
+    QCOMPARE(label.size(), QSize(89, 17));
+    UseFont(false);
+    QTRY_COMPARE(label.font().pointSizeF(), usual_.pointSizeF());
+}
+
+QTEST_MAIN(TextFitTest)
+#include "TextFitTest.moc"
