@@ -3,7 +3,8 @@
 # moves, undo, pause, a win, the name prompt and the high-score window, to File > Exit, checking
 # the score file byte for byte at the end. Each run has a private D-Bus session and AT-SPI
 # accessibility bus; play_game.py reads the game only through what a screen reader gets from it
-# over AT-SPI.
+# over AT-SPI. The game speaks the language of the locale (LC_ALL, LC_MESSAGES or LANG), and every
+# text the check expects is that language's.
 #   play-game.sh x11 GAME_EXECUTABLE SOLVE_EXECUTABLE
 #       The game, copied alone into a fresh folder (so its score file lands there), on a private
 #       Xvfb display with Qt's xcb platform, driven with xdotool and the tiles' accessible action.
@@ -74,6 +75,9 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
+# The game speaks the language of LC_ALL, LC_MESSAGES or LANG, which play_game.py expects; a
+# LANGUAGE list would take precedence in the game alone.
+unset LANGUAGE
 # Runtime files (the accessibility bus's socket and the compositor's among them) stay in the work
 # folder.
 export XDG_RUNTIME_DIR=$work/runtime

@@ -10,9 +10,14 @@ voice control and switch access drive it: tiles and buttons by "Press", menu com
 items, the name typed into the name box's editable text. To win the random shuffle, the board read
 from the window is handed to the optimal solver and its moves are played back.
 
-    play_game.py [--log FILE] GAME_EXECUTABLE SOLVE_EXECUTABLE
+    play_game.py [--language LANGUAGE] [--log FILE] GAME_EXECUTABLE SOLVE_EXECUTABLE
     play_game.py --wayland APPLICATIONS_FOLDER [--log FILE] GAME_EXECUTABLE SOLVE_EXECUTABLE
     play_game.py --player NAME --log FILE GAME_EXECUTABLE SOLVE_EXECUTABLE
+
+The game speaks the language of the locale it is started in (LC_ALL, LC_MESSAGES or LANG): every
+text the check reads or looks for is that language's, en (English, also for C and any language
+the game has no translation for), de, fr or es. --language names it instead. The move count is
+read from the moves label as a player reads it, in that language.
 
 With --wayland the game must run with WAYLAND_DEBUG=client: its protocol log must show its window
 mapped by the compositor, under an app_id naming a desktop entry in APPLICATIONS_FOLDER whose icon
@@ -42,10 +47,77 @@ TIMEOUT = 20.0  # seconds to wait for the window to show a change
 START_TIMEOUT = 60.0  # seconds to wait for the game's window after start-up
 POLL = 0.02
 PLAYER = "Ada Lovelace"
+# The score file's default entry: data, the same in every language.
 DEFAULT_ENTRY = ("250", "600", "Not me")
 SOLVED = list(range(1, 16)) + [0]
-# What the paused board shows where the tiles were, and nothing else.
-PAUSED_TEXT = ["Paused", "Press F3 to resume"]
+
+# What the game shows in each of its languages, as a player reads it: the words of the moves and
+# time labels, what the paused board says, the menu items, the Alt key of the File menu and the
+# key of its Exit item, the windows' titles, texts and buttons, and the name prompt for a first
+# place by moves alone and by moves and time at once.
+LANGUAGES = {
+    "en": {
+        "moves": "Moves", "time": "Time", "tiles": "Tiles",
+        "paused": ["Paused", "Press F3 to resume"],
+        "new": "New Game", "pause": "Pause", "resume": "Resume", "undo": "Undo Last Move",
+        "view": "View Highscores", "exit": "Exit", "keys": "Keyboard Shortcuts",
+        "about": "About Corvella", "file_key": "alt+f", "exit_key": "x",
+        "game_over": "Game Over", "you_won": "You won!", "ok": "OK",
+        "prompt_title": "You Got a Highscore!", "submit": "Submit Name",
+        "first_by_moves": "You got the 1rst place for moves! And your name is...",
+        "first_by_both": "You got the 1rst and 1rst place for moves AND time! And your name is...",
+        "scores_title": "Corvella High Scores", "scores_ok": "OK",
+        "by_moves": "Highscores for Moves", "by_time": "Highscores for Time",
+        "places": ["First Place:", "Second Place:", "Third Place:"],
+    },
+    "de": {
+        "moves": "Züge", "time": "Zeit", "tiles": "Plättchen",
+        "paused": ["Pausiert", "Weiter mit F3"],
+        "new": "Neues Spiel", "pause": "Pause", "resume": "Fortsetzen",
+        "undo": "Letzten Zug zurücknehmen", "view": "Bestenliste anzeigen", "exit": "Beenden",
+        "keys": "Tastenkürzel", "about": "Über Corvella", "file_key": "alt+d", "exit_key": "b",
+        "game_over": "Spielende", "you_won": "Gewonnen!", "ok": "OK",
+        "prompt_title": "Neuer Rekord!", "submit": "Eintragen",
+        "first_by_moves": "Sie haben den 1. Platz nach Zügen erreicht! Und Ihr Name lautet …",
+        "first_by_both": "Sie haben den 1. und 1. Platz nach Zügen UND Zeit erreicht! Und Ihr "
+                         "Name lautet …",
+        "scores_title": "Corvella – Bestenliste", "scores_ok": "OK",
+        "by_moves": "Bestenliste nach Zügen", "by_time": "Bestenliste nach Zeit",
+        "places": ["Erster Platz:", "Zweiter Platz:", "Dritter Platz:"],
+    },
+    "fr": {
+        "moves": "Coups", "time": "Temps", "tiles": "Pièces",
+        "paused": ["En pause", "Appuyez sur F3 pour reprendre"],
+        "new": "Nouvelle partie", "pause": "Pause", "resume": "Reprendre",
+        "undo": "Annuler le dernier coup", "view": "Voir les meilleurs scores", "exit": "Quitter",
+        "keys": "Raccourcis clavier", "about": "À propos de Corvella", "file_key": "alt+f",
+        "exit_key": "q", "game_over": "Partie terminée", "you_won": "Vous avez gagné\u202f!",
+        "ok": "OK", "prompt_title": "Nouveau record\u202f!", "submit": "Enregistrer",
+        "first_by_moves": "Vous obtenez la 1re place aux coups\u202f! Et votre nom est…",
+        "first_by_both": "Vous obtenez la 1re et la 1re place aux coups ET au temps\u202f! Et votre "
+                         "nom est…",
+        "scores_title": "Corvella – Meilleurs scores", "scores_ok": "OK",
+        "by_moves": "Classement aux coups", "by_time": "Classement au temps",
+        "places": ["1re place\u00a0:", "2e place\u00a0:", "3e place\u00a0:"],
+    },
+    "es": {
+        "moves": "Jugadas", "time": "Tiempo", "tiles": "Fichas",
+        "paused": ["En pausa", "Pulsa F3 para continuar"],
+        "new": "Nueva partida", "pause": "Pausa", "resume": "Reanudar",
+        "undo": "Deshacer la última jugada", "view": "Ver récords", "exit": "Salir",
+        "keys": "Atajos de teclado", "about": "Acerca de Corvella", "file_key": "alt+a",
+        "exit_key": "s", "game_over": "Fin de la partida", "you_won": "¡Has ganado!",
+        "ok": "Aceptar", "prompt_title": "¡Nuevo récord!", "submit": "Guardar",
+        "first_by_moves": "¡Has conseguido el 1.er puesto en jugadas! ¿Y tu nombre es…?",
+        "first_by_both": "¡Has conseguido el 1.er y el 1.er puesto en jugadas Y tiempo! ¿Y tu "
+                         "nombre es…?",
+        "scores_title": "Corvella – Récords", "scores_ok": "Aceptar",
+        "by_moves": "Récords de jugadas", "by_time": "Récords de tiempo",
+        "places": ["Primero:", "Segundo:", "Tercero:"],
+    },
+}
+# The language of this run's texts; main() chooses it.
+SAYS = LANGUAGES["en"]
 # The cell an arrow key asks to slide, relative to the blank.
 ARROW_TARGET = {"Left": 1, "Up": 4, "Right": -1, "Down": -4}
 
@@ -182,11 +254,38 @@ def describe_tree(acc, depth=0, lines=None):
     return lines
 
 
+def title_pattern(title):
+    """A pattern for xdotool that matches the window title exactly, as far as it can: xdotool
+    matches bytes in the C locale, so each character beyond ASCII matches any run of them."""
+    return "^" + "".join(re.escape(c) if ord(c) < 128 else ".*" for c in title) + "$"
+
+
+def language_of_environment():
+    """The language whose texts the game shows in this environment, as the locale names it."""
+    for variable in ("LC_ALL", "LC_MESSAGES", "LANG"):
+        value = os.environ.get(variable)
+        if value:
+            language = re.split(r"[_.@]", value)[0]
+            return language if language in LANGUAGES else "en"
+    return "en"
+
+
+def moves_text(moves):
+    """The moves label for a count, 'Moves: 12' in English."""
+    return f"{SAYS['moves']}: {moves}"
+
+
+def moves_of(text):
+    """The move count a player reads from the moves label, or None when it shows none."""
+    match = re.fullmatch(re.escape(SAYS["moves"]) + r": (\d+)", text)
+    return int(match.group(1)) if match else None
+
+
 def seconds_of(time_text):
     """Seconds of a time text 'Time: m:ss' (the minutes may run past 59)."""
-    match = re.fullmatch(r"Time: (\d+):([0-5]\d)", time_text)
+    match = re.fullmatch(re.escape(SAYS["time"]) + r": (\d+):([0-5]\d)", time_text)
     if not match:
-        fail(f"the time text '{time_text}' is not 'Time: m:ss'")
+        fail(f"the time text '{time_text}' is not '{SAYS['time']}: m:ss'")
     return int(match.group(1)) * 60 + int(match.group(2))
 
 
@@ -229,11 +328,11 @@ class MainWindow:
         self.menu_items = []
         for acc in descendants(self.frame):
             role, name = acc.getRole(), acc.name
-            if role == pyatspi.ROLE_LABEL and name.startswith("Moves"):
+            if role == pyatspi.ROLE_LABEL and name.startswith(SAYS["moves"]):
                 self.moves = acc
-            elif role == pyatspi.ROLE_LABEL and name.startswith("Time"):
+            elif role == pyatspi.ROLE_LABEL and name.startswith(SAYS["time"]):
                 self.time = acc
-            elif name == "Tiles" and self.tiles is None:
+            elif name == SAYS["tiles"] and self.tiles is None:
                 self.board = acc
                 self.tiles = [b for b in children(acc) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
             elif role == pyatspi.ROLE_MENU_ITEM:
@@ -246,16 +345,17 @@ class MainWindow:
             ):
                 self.key_catcher = acc  # the invisible target of the arrow keys
         if self.moves is None or self.time is None:
-            fail("the main window has no 'Moves' and 'Time' labels")
+            fail(f"the main window has no '{SAYS['moves']}' and '{SAYS['time']}' labels")
         if self.tiles is None or len(self.tiles) != 16:
-            fail(f"the 'Tiles' frame does not hold 16 buttons: {self.tiles}")
+            fail(f"the '{SAYS['tiles']}' frame does not hold 16 buttons: {self.tiles}")
         if self.key_catcher is None:
             fail("the main window has nothing that takes the arrow keys")
 
     def board_and_moves(self):
-        """The quick reading used while waiting for a move."""
+        """The quick reading used while waiting for a move: the board, and the move count as a
+        player reads it from the moves label."""
         names = [tile.name for tile in self.tiles]
-        return [int(n) if n.isdigit() else 0 for n in names], self.moves.name
+        return [int(n) if n.isdigit() else 0 for n in names], moves_of(self.moves.name)
 
     def read(self):
         menu = {}
@@ -491,7 +591,7 @@ class Game:
 
         def laid_out():
             main = MainWindow(self.app)
-            return main if main.moves.name.startswith("Moves: ") else None
+            return main if moves_of(main.moves.name) is not None else None
 
         self.main = wait_for("the main window with its labels and tiles", laid_out, START_TIMEOUT)
         if self.wayland:
@@ -528,7 +628,7 @@ class Game:
         def probe():
             found = subprocess.run(
                 ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-                 "--name", f"^{re.escape(title)}$"],
+                 "--name", title_pattern(title)],
                 capture_output=True, text=True, timeout=30,
             ).stdout.split()
             return found[0] if found else None
@@ -582,14 +682,14 @@ class Game:
 
     def shown(self, what, before=None):
         """Waits until the window shows the expected board and count, then checks every tile."""
-        expected = (self.board, f"Moves: {self.moves}")
+        expected = (self.board, self.moves)
         try:
             wait_for(what, lambda: True if self.main.board_and_moves() == expected else None)
         except CheckFailed:
             view = self.main.read()
-            was = f" (before it: [{board_text(before[0])}], 'Moves: {before[1]}')" if before else ""
+            was = f" (before it: [{board_text(before[0])}], '{moves_text(before[1])}')" if before else ""
             fail(
-                f"{what}: expected [{board_text(self.board)}], 'Moves: {self.moves}'{was}; "
+                f"{what}: expected [{board_text(self.board)}], '{moves_text(self.moves)}'{was}; "
                 f"the window shows {view.describe()}"
             )
         view = self.main.read()
@@ -598,9 +698,9 @@ class Game:
 
     def check_playing(self, view, what):
         """The expected board and count, with every tile but the blank showing and enabled."""
-        if view.board != self.board or view.moves_text != f"Moves: {self.moves}":
+        if view.board != self.board or view.moves_text != moves_text(self.moves):
             fail(
-                f"{what}: expected [{board_text(self.board)}], 'Moves: {self.moves}'; "
+                f"{what}: expected [{board_text(self.board)}], '{moves_text(self.moves)}'; "
                 f"the window shows {view.describe()}"
             )
         blank = self.board.index(0)
@@ -706,8 +806,8 @@ class Game:
         self.exit()
 
     def check_start(self, view):
-        if view.moves_text != "Moves: 0":
-            fail(f"a new game shows '{view.moves_text}', not 'Moves: 0'")
+        if view.moves_text != moves_text(0):
+            fail(f"a new game shows '{view.moves_text}', not '{moves_text(0)}'")
         seconds_of(view.time_text)  # in the form 'Time: m:ss'
         if sorted(view.board) != list(range(16)) or view.board[15] != 0:
             fail(
@@ -716,13 +816,12 @@ class Game:
             )
         self.expect(view.board, 0)
         self.check_playing(view, "a new game")
-        items = ("New Game", "Pause", "Undo Last Move", "View Highscores", "Exit")
-        items += ("Keyboard Shortcuts", "About Corvella")
+        items = [SAYS[item] for item in ("new", "pause", "undo", "view", "exit", "keys", "about")]
         for item in items:
             if not view.menu.get(item):
                 fail(f"a new game has no enabled menu item '{item}' (menu items: {view.menu})")
-        if "Resume" in view.menu:
-            fail("a new game offers 'Resume'")
+        if SAYS["resume"] in view.menu:
+            fail(f"a new game offers '{SAYS['resume']}'")
 
     def check_moves(self):
         """Moves by key and mouse, single and multi-tile, and requests that are no move."""
@@ -746,12 +845,12 @@ class Game:
 
     def check_undo(self):
         before = (self.board, self.moves)
-        self.command("Undo Last Move", "ctrl+z")
+        self.command(SAYS["undo"], "ctrl+z")
         self.expect(self.last_board, self.moves - 1)
         self.shown("Undo after a two-tile slide", before)
         # Only one move can be undone: a second undo does nothing, which the next move's count
         # and board show.
-        self.command("Undo Last Move", "ctrl+z")
+        self.command(SAYS["undo"], "ctrl+z")
         view = self.move_by_key(self.any_arrow())
         log(f"undo, a second undo, one more move: {view.describe()}")
 
@@ -762,13 +861,13 @@ class Game:
         arrow = self.any_arrow()
         target = self.board.index(0) + ARROW_TARGET[arrow]
         point = self.main.tile_centre(target)
-        self.command("Pause", "F3")
+        self.command(SAYS["pause"], "F3")
 
         def paused():
             view = self.main.read()
             hidden = not any(view.names) and not any(view.showing)
-            said = self.main.showing_on_board() == PAUSED_TEXT
-            resume = "Resume" in view.menu and "Pause" not in view.menu
+            said = self.main.showing_on_board() == SAYS["paused"]
+            resume = SAYS["resume"] in view.menu and SAYS["pause"] not in view.menu
             return view if hidden and said and resume else None
 
         try:
@@ -777,7 +876,8 @@ class Game:
             view = self.main.read()
             fail(
                 "Pause did not pause: expected every tile hidden without a name, only "
-                f"{PAUSED_TEXT} showing on the board and the Game menu offering 'Resume'; tile "
+                f"{SAYS['paused']} showing on the board and the Game menu offering "
+                f"'{SAYS['resume']}'; tile "
                 f"names {view.names}, showing {view.showing}, on the board "
                 f"{self.main.showing_on_board()}, menu {view.menu}"
             )
@@ -802,17 +902,19 @@ class Game:
 
         readings = holds_for("while paused", 2.5, still_paused)
         log(
-            f"paused: every tile hidden and unnamed, {PAUSED_TEXT} on the board, clock frozen at "
-            f"'{frozen}' over {readings} readings, 'Resume' offered; a tile's accessible press "
+            f"paused: every tile hidden and unnamed, {SAYS['paused']} on the board, clock frozen "
+            f"at '{frozen}' over {readings} readings, '{SAYS['resume']}' offered; a tile's "
+            "accessible press "
             f"{'was offered and moved nothing' if offered else 'is not offered'}"
         )
 
-        self.command("Resume", "F3")
+        self.command(SAYS["resume"], "F3")
 
         def resumed():
             view = self.main.read()
             back = view.board == before.board and view.moves_text == before.moves_text
-            return view if back and "Pause" in view.menu and "Resume" not in view.menu else None
+            pausable = SAYS["pause"] in view.menu and SAYS["resume"] not in view.menu
+            return view if back and pausable else None
 
         try:
             view = wait_for("the board back after the pause", resumed)
@@ -820,11 +922,11 @@ class Game:
             view = self.main.read()
             fail(
                 "Resume did not resume: expected the board as before the pause, "
-                f"{before.describe()}, and the menu item 'Pause'; the window shows "
+                f"{before.describe()}, and the menu item '{SAYS['pause']}'; the window shows "
                 f"{view.describe()}, menu {view.menu}"
             )
         self.check_playing(view, "after resuming")
-        left = [name for name in self.main.showing_on_board() if name in PAUSED_TEXT]
+        left = [name for name in self.main.showing_on_board() if name in SAYS["paused"]]
         if left:
             fail(f"after resuming the board still shows {left}")
         wait_for(
@@ -879,32 +981,32 @@ class Game:
     def check_win(self):
         """'You won!', the name prompt and the high-score window, each closed by keyboard (on
         Wayland, by the actions of their buttons)."""
-        box = self.dialog("Game Over", "the 'You won!' message after the last move")
+        won, over, ok = SAYS["you_won"], SAYS["game_over"], SAYS["ok"]
+        box = self.dialog(over, f"the '{won}' message after the last move")
         texts = [acc.name for acc in descendants(box)]
-        if "You won!" not in texts or "OK" not in texts:
-            fail(f"the 'Game Over' message shows {texts}, not 'You won!' with an OK button")
+        if won not in texts or ok not in texts:
+            fail(f"the '{over}' message shows {texts}, not '{won}' with an '{ok}' button")
         view = self.main.read()
-        if view.board != SOLVED or view.moves_text != f"Moves: {self.moves}":
+        if view.board != SOLVED or moves_of(view.moves_text) != self.moves:
             fail(
-                f"behind 'You won!' the window shows {view.describe()}, not the solved board "
-                f"and 'Moves: {self.moves}'"
+                f"behind '{won}' the window shows {view.describe()}, not the solved board "
+                f"and '{moves_text(self.moves)}'"
             )
-        log(f"'You won!' over {view.describe()}")
-        self.close_dialog("Game Over", box, "OK")
+        log(f"'{won}' over {view.describe()}")
+        self.close_dialog(over, box, ok)
 
         # The clock stopped when the message closed: the time text now holds the game's time.
-        prompt = self.dialog("You Got a Highscore!", "the name prompt")
+        prompt = self.dialog(SAYS["prompt_title"], "the name prompt")
         view = self.main.read()
         self.moves_text, self.time_text = view.moves_text, view.time_text
         self.seconds = seconds_of(self.time_text)
         self.by_time = self.seconds < 600  # faster than the default table's 10:00
-        place, earned = ("1rst and 1rst", "moves AND time") if self.by_time else ("1rst", "moves")
-        message = f"You got the {place} place for {earned}! And your name is..."
+        message = SAYS["first_by_both"] if self.by_time else SAYS["first_by_moves"]
         texts = [acc.name for acc in descendants(prompt)]
         if message not in texts:
             fail(f"the name prompt does not read '{message}'; it shows {texts}")
-        if "Submit Name" not in texts:
-            fail(f"the name prompt has no 'Submit Name' button: {texts}")
+        if SAYS["submit"] not in texts:
+            fail(f"the name prompt has no '{SAYS['submit']}' button: {texts}")
         entry = self.name_box(prompt)
         initial = text_of(entry)
         text = entry.queryText()
@@ -916,13 +1018,13 @@ class Game:
             )
         log(f"name prompt: '{message}'")
         if not self.wayland and not self.shared:
-            check_dialog_hints(self.x_window("You Got a Highscore!"), "You Got a Highscore!")
+            check_dialog_hints(self.x_window(SAYS["prompt_title"]), SAYS["prompt_title"])
         self.enter_name(prompt, entry)
-        self.close_dialog("You Got a Highscore!", prompt, "Submit Name")
+        self.close_dialog(SAYS["prompt_title"], prompt, SAYS["submit"])
 
-        scores = self.dialog("Corvella High Scores", "the high-score window after the name")
+        scores = self.dialog(SAYS["scores_title"], "the high-score window after the name")
         self.check_scores(scores)
-        self.close_dialog("Corvella High Scores", scores, "OK")
+        self.close_dialog(SAYS["scores_title"], scores, SAYS["scores_ok"])
 
     def name_box(self, prompt):
         entry = next((a for a in descendants(prompt) if a.getRole() == pyatspi.ROLE_TEXT), None)
@@ -937,7 +1039,7 @@ class Game:
             if not entry.queryEditableText().setTextContents(self.player):
                 fail("the name box refused its text through AT-SPI")
         else:
-            self.activate(self.x_window("You Got a Highscore!"), prompt)
+            self.activate(self.x_window(SAYS["prompt_title"]), prompt)
             wait_for(
                 "the focus in the name box",
                 lambda: True if has_state(entry, pyatspi.STATE_FOCUSED) else None,
@@ -956,7 +1058,7 @@ class Game:
             if a.getRole() == pyatspi.ROLE_LABEL
         ]
         names = [name for _, name in labels]
-        yours = [n for n in names if n.startswith(("Moves:", "Time:"))]
+        yours = [n for n in names if n.startswith((SAYS["moves"] + ":", SAYS["time"] + ":"))]
         if yours != [self.moves_text, self.time_text]:
             fail(
                 f"'Your Scores:' should show '{self.moves_text}' and '{self.time_text}'; "
@@ -964,13 +1066,12 @@ class Game:
             )
         moves = str(self.moves)
         entry_time = f"{self.seconds // 60}:{self.seconds % 60:02d}"
-        heading = next((box for box, name in labels if name == "Highscores for Moves"), None)
+        heading = next((box for box, name in labels if name == SAYS["by_moves"]), None)
         if heading is None:
-            fail(f"the high-score window has no 'Highscores for Moves' heading: {names}")
+            fail(f"the high-score window has no '{SAYS['by_moves']}' heading: {names}")
         x, _, width, _ = extents(window)
         middle = x + width // 2
-        skip = {"First Place:", "Second Place:", "Third Place:"}
-        skip |= {"Highscores for Moves", "Highscores for Time"}
+        skip = set(SAYS["places"]) | {SAYS["by_moves"], SAYS["by_time"]}
         below = sorted(
             (box[1], box[0], name)
             for box, name in labels
@@ -1007,8 +1108,11 @@ class Game:
         if offered:
             fail("after a win a tile still offers its accessible 'Press' action")
         menu = view.menu
-        if menu.get("Pause") or menu.get("Undo Last Move") or not menu.get("New Game"):
-            fail(f"after a win Pause and Undo must be off and New Game on; menu {view.menu}")
+        if menu.get(SAYS["pause"]) or menu.get(SAYS["undo"]) or not menu.get(SAYS["new"]):
+            fail(
+                f"after a win '{SAYS['pause']}' and '{SAYS['undo']}' must be off and "
+                f"'{SAYS['new']}' on; menu {view.menu}"
+            )
 
         path = os.path.join(self.folder, "Corvella.ini")
         if not os.path.exists(path):
@@ -1027,13 +1131,16 @@ class Game:
     def exit(self):
         """File > Exit, by its mnemonics (where keys cannot be sent, by its item's action), ends
         the game with status 0."""
-        exit_item = self.main.menu_item("Exit")
+        exit_item = self.main.menu_item(SAYS["exit"])
         if self.by_actions:
             do_action(exit_item, "Press")
         else:
-            key("alt+f")
-            wait_for("the File menu to open on alt+f", lambda: True if showing(exit_item) else None)
-            key("x")
+            key(SAYS["file_key"])
+            wait_for(
+                f"the File menu to open on {SAYS['file_key']}",
+                lambda: True if showing(exit_item) else None,
+            )
+            key(SAYS["exit_key"])
         try:
             status = self.process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -1051,17 +1158,17 @@ class Game:
         log(f"{self.player} started: {view.describe()}")
         self.expect(view.board, 0)
         self.solve()
-        box = self.dialog("Game Over", "the 'You won!' message after the last move")
-        self.close_dialog("Game Over", box, "OK")
-        prompt = self.dialog("You Got a Highscore!", "the name prompt")
+        box = self.dialog(SAYS["game_over"], f"the '{SAYS['you_won']}' message after the last move")
+        self.close_dialog(SAYS["game_over"], box, SAYS["ok"])
+        prompt = self.dialog(SAYS["prompt_title"], "the name prompt")
         self.enter_name(prompt, self.name_box(prompt))
-        self.close_dialog("You Got a Highscore!", prompt, "Submit Name")
-        scores = self.dialog("Corvella High Scores", "the high-score window after the name")
+        self.close_dialog(SAYS["prompt_title"], prompt, SAYS["submit"])
+        scores = self.dialog(SAYS["scores_title"], "the high-score window after the name")
         shown = [acc.name for acc in descendants(scores) if acc.getRole() == pyatspi.ROLE_LABEL]
         if self.player not in shown:
             fail(f"the high-score window does not show '{self.player}': {shown}")
         log(f"{self.player} won in {self.moves} moves and is in the high-score window")
-        self.close_dialog("Corvella High Scores", scores, "OK")
+        self.close_dialog(SAYS["scores_title"], scores, SAYS["scores_ok"])
         self.exit()
 
     # Clean-up and failure reports ----------------------------------------------------------
@@ -1095,6 +1202,7 @@ def main():
     parser.add_argument("--wayland", metavar="APPLICATIONS_FOLDER")
     parser.add_argument("--player", metavar="NAME")
     parser.add_argument("--log", metavar="FILE")
+    parser.add_argument("--language", choices=sorted(LANGUAGES))
     parser.add_argument("game", metavar="GAME_EXECUTABLE")
     parser.add_argument("solver", metavar="SOLVE_EXECUTABLE")
     args = parser.parse_args()
@@ -1102,6 +1210,10 @@ def main():
         parser.error("--player needs --log, and goes without --wayland")
     applications = os.path.abspath(args.wayland) if args.wayland else None
     log_path = os.path.abspath(args.log) if args.log else None
+    global SAYS
+    language = args.language or language_of_environment()
+    SAYS = LANGUAGES[language]
+    log(f"the game's texts in {language}")
     # Stopped from outside, still end the game on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     executable, solver = os.path.abspath(args.game), os.path.abspath(args.solver)
