@@ -3,7 +3,9 @@
 # its icon, saves a screenshot, sends one arrow key and one tile press with xdotool, opens and
 # closes the Game menu and sends another arrow key, checks that each move changed the window,
 # asks for a hint and takes its words away with a click and with Esc, and closes the game through
-# File > Exit. Fails if Xvfb or the window never appears or the game does not end cleanly.
+# File > Exit. Then starts the same copy, alone in its folder, under a German locale and opens its
+# high-score window through the German menu. Fails if Xvfb or a window never appears or the game
+# does not end cleanly.
 #   real-window-check.sh GAME_EXECUTABLE OUTPUT_FOLDER
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
@@ -130,24 +132,62 @@ wait_for "F4 to show the hint's words again" words_shown "$work/hint-again.png"
 xdotool key --window "$window" Escape
 wait_for "Esc to take the hint's words away" words_gone "$work/hint-esc.png"
 
+# Waits for the game to end after File > Exit; it must end with status 0. $1 is its log.
+ended() {
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$game_pid" 2>/dev/null; then
+        echo "real-window check: File > Exit did not end the game" >&2
+        exit 1
+    fi
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [[ $status -eq 0 ]] || {
+        echo "real-window check: the game ended with status $status" >&2
+        cat "$1" >&2
+        exit 1
+    }
+}
+
 # File > Exit by its mnemonics, once the open File menu covers part of the board.
 xdotool key --window "$window" alt+f
 wait_for "the File menu to open" changed "$work/hint-esc.png" "$work/menu.png"
 xdotool key x
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-    echo "real-window check: File > Exit did not end the game" >&2
-    exit 1
-fi
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[[ $status -eq 0 ]] || {
-    echo "real-window check: the game ended with status $status" >&2
-    cat "$work/game.log" >&2
+ended "$work/game.log"
+
+# The executable alone in its folder still speaks every language: under a German locale its
+# File menu is Datei (Alt+D), whose Bestenliste anzeigen (A) opens "Corvella – Bestenliste";
+# Beenden (B) ends it.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$work/corvella" \
+    >"$work/game-de.log" 2>&1 &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | head -n1) || {
+    echo "real-window check: the game's window did not appear under de_DE.UTF-8" >&2
+    cat "$work/game-de.log" >&2
     exit 1
 }
+xdotool windowfocus --sync "$window"
+wait_for "the German game's board to be painted" painted "$work/de-start.png"
+xdotool key --window "$window" alt+d
+wait_for "the Datei menu to open on Alt+D" changed "$work/de-start.png" "$work/de-menu.png"
+xdotool key a
+# xdotool compares bytes: the dash beyond ASCII matches as any run of them.
+scores=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella .*Bestenliste$' |
+    head -n1) || {
+    echo "real-window check: no 'Corvella – Bestenliste' window after Alt+D, A" >&2
+    cat "$work/game-de.log" >&2
+    exit 1
+}
+echo "German high-score window: $(xdotool getwindowname "$scores")"
+xdotool windowfocus --sync "$scores"
+xdotool key Return
+wait_for "the high-score window to close" unchanged "$work/de-start.png" "$work/de-back.png"
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" alt+d
+wait_for "the Datei menu to open again" changed "$work/de-start.png" "$work/de-menu-again.png"
+xdotool key b
+ended "$work/game-de.log"
 echo "real-window check passed; screenshots in $out"
