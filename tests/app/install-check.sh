@@ -2,9 +2,10 @@
 # Installs the built game into a fresh prefix (one with a space in its path, as a home folder may
 # have) and checks the layout: the game, its relative link, the icons at every size of the
 # hicolor theme, a desktop entry that desktop-file-validate accepts and that names the installed
-# game, AppStream metadata that appstreamcli validate accepts, and an install_manifest.txt that
-# lists every file and link installed. Then installs again as a packager does, under DESTDIR, and
-# checks that the desktop entry names the game at its final place, not the staging one.
+# game, AppStream metadata that appstreamcli validate accepts (both in German, French and Spanish
+# too), and an install_manifest.txt that lists every file and link installed. Then installs again
+# as a packager does, under DESTDIR, and checks that the desktop entry names the game at its final
+# place, not the staging one.
 #   install-check.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -40,6 +41,17 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfo[0]}" || fail "the metainfo file is not valid"
 grep -qF '<launchable type="desktop-id">corvella.desktop</launchable>' "${metainfo[0]}" \
     || fail "the metainfo file does not launch corvella.desktop"
+# Both speak the game's languages: the entry's names, comment and keywords, and the metadata's
+# summary and description.
+for language in de fr es; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no ${key}[$language]"
+    done
+    for element in summary p; do
+        grep -q "<$element xml:lang=\"$language\">" "${metainfo[0]}" \
+            || fail "the metainfo file has no <$element> in $language"
+    done
+done
 # Everything installed, the desktop entry and the link among them, is in the manifest that
 # packaging tools and uninstalls go by, and nothing else is.
 installed=$(cd "$prefix" && find . ! -type d | sed "s|^\.|$prefix|" | sort)
