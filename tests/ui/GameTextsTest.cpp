@@ -41,6 +41,8 @@ class GameTextsTest : public QObject {
     void pauseCaption();
     void tileCaption_data();
     void tileCaption();
+    void hintText_data();
+    void hintText();
     void everyTextGoesThroughTranslation();
 };
 
@@ -116,16 +118,35 @@ void GameTextsTest::tileCaption() {
     QCOMPARE(GameTexts::TileCaption(tile), text);
 }
 
+void GameTextsTest::hintText_data() {
+    QTest::addColumn<int>("movesToGo");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1 << "Perfect play: 1 move to go";
+    QTest::newRow("two") << 2 << "Perfect play: 2 moves to go";
+    QTest::newRow("many") << 37 << "Perfect play: 37 moves to go";
+}
+
+void GameTextsTest::hintText() {
+    QFETCH(int, movesToGo);
+    QFETCH(QString, text);
+    QCOMPARE(GameTexts::HintText(movesToGo), text);
+}
+
 void GameTextsTest::everyTextGoesThroughTranslation() {
     BracketingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const QStringList texts = {
-        GameTexts::MovesText(Phase::NotStarted, 0), GameTexts::MovesText(Phase::Running, 12),
-        GameTexts::TimeText(Phase::NotStarted, 0),  GameTexts::TimeText(Phase::Running, 65),
-        GameTexts::PauseCaption(Phase::Running),    GameTexts::PauseCaption(Phase::Paused)};
+    const QStringList texts = {GameTexts::MovesText(Phase::NotStarted, 0),
+                               GameTexts::MovesText(Phase::Running, 12),
+                               GameTexts::TimeText(Phase::NotStarted, 0),
+                               GameTexts::TimeText(Phase::Running, 65),
+                               GameTexts::PauseCaption(Phase::Running),
+                               GameTexts::PauseCaption(Phase::Paused),
+                               GameTexts::HintText(1),
+                               GameTexts::HintText(37)};
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(texts, (QStringList{"[Moves]", "[Moves: 12]", "[Time]", "[Time: 1:05]", "[&Pause]",
-                                 "[&Resume]"}));
+                                 "[&Resume]", "[Perfect play: 1 move to go]",
+                                 "[Perfect play: 37 moves to go]"}));
 }
 
 QTEST_GUILESS_MAIN(GameTextsTest)

@@ -1,0 +1,95 @@
+// The words ScoreTexts gives the score code's facts, in English (no translation loaded): the name
+// prompt for every kind of place, and every failure of a save or Clear, as the player reads them.
+#include <QtTest>
+
+#include <cerrno>
+
+#include "ScoreTexts.h"
+
+using corvella::FailureReason;
+using corvella::PlaceFor;
+using corvella::PlacesTaken;
+using corvella::ScoreFileFailure;
+using corvella::ScoreTexts;
+
+Q_DECLARE_METATYPE(corvella::PlaceFor)
+Q_DECLARE_METATYPE(corvella::PlacesTaken)
+Q_DECLARE_METATYPE(corvella::ScoreFileFailure)
+
+class ScoreTextsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void nameMessage_data();
+    void nameMessage();
+    void failureMessage_data();
+    void failureMessage();
+};
+
+void ScoreTextsTest::nameMessage_data() {
+    QTest::addColumn<PlaceFor>("what");
+    QTest::addColumn<PlacesTaken>("places");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("second by moves") << PlaceFor::Moves << PlacesTaken{2, 0}
+                                     << "You got the 2nd place for moves! And your name is...";
+    QTest::newRow("third by time") << PlaceFor::Time << PlacesTaken{0, 3}
+                                   << "You got the 3rd place for time! And your name is...";
+    QTest::newRow("first and third")
+        << PlaceFor::MovesAndTime << PlacesTaken{1, 3}
+        << "You got the 1rst and 3rd place for moves AND time! And your name is...";
+    QTest::newRow("third and second")
+        << PlaceFor::MovesAndTime << PlacesTaken{3, 2}
+        << "You got the 3rd and 2nd place for moves AND time! And your name is...";
+}
+
+void ScoreTextsTest::nameMessage() {
+    QFETCH(PlaceFor, what);
+    QFETCH(PlacesTaken, places);
+    QFETCH(QString, message);
+    QCOMPARE(ScoreTexts::NameMessage(what, places), message);
+}
+
+void ScoreTextsTest::failureMessage_data() {
+    using Kind = FailureReason::Kind;
+    constexpr auto kSave = ScoreFileFailure::Operation::Save;
+    constexpr auto kClear = ScoreFileFailure::Operation::Clear;
+    const std::string path = "/games/Corvella.ini";
+    QTest::addColumn<ScoreFileFailure>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused by the system")
+        << ScoreFileFailure{kSave, path, {Kind::System, EACCES, {}}}
+        << "Could not save the high scores to \"/games/Corvella.ini\": Permission denied";
+    QTest::newRow("a full disk, on Clear")
+        << ScoreFileFailure{kClear, path, {Kind::System, ENOSPC, {}}}
+        << "Could not clear the high scores in \"/games/Corvella.ini\": No space left on device";
+    QTest::newRow("another copy")
+        << ScoreFileFailure{kSave, path, {Kind::Busy, 0, {}}}
+        << "Could not save the high scores to \"/games/Corvella.ini\": another copy of Corvella "
+           "kept the score file busy";
+    QTest::newRow("not a regular file")
+        << ScoreFileFailure{kClear, path, {Kind::NotRegularFile, 0, {}}}
+        << "Could not clear the high scores in \"/games/Corvella.ini\": it is not a regular file";
+    QTest::newRow("no lock")
+        << ScoreFileFailure{kSave, path, {Kind::CannotLock, ENOLCK, {}}}
+        << "Could not save the high scores to \"/games/Corvella.ini\": it cannot be locked: No "
+           "locks available";
+    QTest::newRow("a leftover in the way")
+        << ScoreFileFailure{kSave, path, {Kind::LeftoverInTheWay, EISDIR, path + ".new"}}
+        << "Could not save the high scores to \"/games/Corvella.ini\": "
+           "\"/games/Corvella.ini.new\", "
+           "left by an earlier save, is in the way and cannot be removed: Is a directory";
+    // A path is shown as it is, placeholders and all.
+    QTest::newRow("a path with a placeholder's characters")
+        << ScoreFileFailure{kSave, "/games/%2 %1/Corvella.ini", {Kind::NotRegularFile, 0, {}}}
+        << "Could not save the high scores to \"/games/%2 %1/Corvella.ini\": it is not a regular "
+           "file";
+}
+
+void ScoreTextsTest::failureMessage() {
+    QFETCH(ScoreFileFailure, failure);
+    QFETCH(QString, message);
+    QCOMPARE(ScoreTexts::FailureMessage(failure), message);
+}
+
+QTEST_GUILESS_MAIN(ScoreTextsTest)
+#include "ScoreTextsTest.moc"
