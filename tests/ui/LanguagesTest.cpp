@@ -42,17 +42,9 @@ QStringList TourTexts(const std::optional<QLocale>& locale) {
     if (locale) {
         translations = std::make_unique<Translations>(*locale);
     }
-    corvella::testing::WindowTour tour;
-    QStringList texts;
-    const bool done = tour.Run([&texts](QWidget* window, const QString& what) {
-        texts << QStringLiteral("== ") + what;
-        texts << corvella::testing::TextsOf(window);
-    });
-    if (!done) {
-        return {QStringLiteral("the tour failed: ") + tour.Failure()};
-    }
-    texts.replaceInStrings(tour.Folder(), QStringLiteral("<folder>"));
-    return texts;
+    QString failure;
+    const QStringList texts = corvella::testing::TourTexts(failure);
+    return texts.isEmpty() ? QStringList{QStringLiteral("the tour failed: ") + failure} : texts;
 }
 
 // The text of a line of TextsOf, after its widget's name and what it is.

@@ -1,7 +1,8 @@
 // Every text fits its control, in every language: the game's windows, rendered on the offscreen
 // platform in the fonts they use, at the desktop's usual font size and at a much larger one, as
-// a desktop theme with a larger system font sets it. Sizes come from each widget's own font, so
-// the test holds with whatever fonts are installed; it fails where they would cut a text.
+// a desktop theme with a larger system font sets it; and the moves and time labels hold their
+// widest texts. Sizes come from each widget's own font, so the test holds with whatever fonts are
+// installed; it fails where they would cut a text.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -159,6 +160,28 @@ QStringList Misfits(QWidget* window) {
     return misfits;
 }
 
+// The moves and time labels of the main window `window` must hold their widest texts, "Moves:
+// 9999" and "Time: 99:59", in the font they show; at the usual size that font is the window's
+// own, and only a larger one may shrink.
+QStringList CountMisfits(QWidget* window, bool large) {
+    QStringList misfits;
+    for (const char* name : {"lblMoves", "lblTime"}) {
+        auto* label = window->findChild<QLabel*>(QLatin1String(name));
+        const QString widest = QLatin1String(name) == QLatin1String("lblMoves")
+                                   ? GameTexts::WidestMovesText()
+                                   : GameTexts::WidestTimeText();
+        const QSize needs = TextSize(label, widest, 0);
+        const QRect room = TextRoom(label);
+        if (needs.width() > room.width() || needs.height() > room.height()) {
+            misfits << Describe(label, widest, needs, room.size());
+        }
+        if (!large && label->font() != label->parentWidget()->font()) {
+            misfits << QLatin1String(name) + QStringLiteral(" shrank at the usual size");
+        }
+    }
+    return misfits;
+}
+
 }  // namespace
 
 class TextFitTest : public QObject {
@@ -172,8 +195,6 @@ class TextFitTest : public QObject {
     void everyWindowFitsItsTexts();
     void everyNamePromptFits_data();
     void everyNamePromptFits();
-    void theCountsFitTheirWidestTexts_data();
-    void theCountsFitTheirWidestTexts();
     void aFittedLabelShrinksOnlyAsFarAsItMust();
 
   private:
@@ -217,7 +238,11 @@ void TextFitTest::everyWindowFitsItsTexts() {
     QStringList visited;
     const bool done = tour.Run([&](QWidget* window, const QString& what) {
         visited << what;
-        for (const QString& misfit : Misfits(window)) {
+        QStringList found = Misfits(window);
+        if (what == QLatin1String("main window")) {
+            found << CountMisfits(window, large);
+        }
+        for (const QString& misfit : found) {
             misfits << what + QStringLiteral(": ") + misfit;
         }
     });
@@ -254,40 +279,6 @@ void TextFitTest::everyNamePromptFits() {
         }
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
-}
-
-void TextFitTest::theCountsFitTheirWidestTexts_data() {
-    everyWindowFitsItsTexts_data();
-}
-
-void TextFitTest::theCountsFitTheirWidestTexts() {
-    QFETCH(QString, language);
-    QFETCH(bool, large);
-    UseFont(large);
-    const Translations translations{QLocale(language)};
-    corvella::testing::WindowTour tour;
-    QStringList problems;
-    tour.Run([&](QWidget* window, const QString& what) {
-        if (what != QLatin1String("main window")) {
-            return;
-        }
-        for (const char* name : {"lblMoves", "lblTime"}) {
-            auto* label = window->findChild<QLabel*>(QLatin1String(name));
-            const QString widest = QLatin1String(name) == QLatin1String("lblMoves")
-                                       ? GameTexts::WidestMovesText()
-                                       : GameTexts::WidestTimeText();
-            const QSize needs = TextSize(label, widest, 0);
-            if (needs.width() > TextRoom(label).width() ||
-                needs.height() > TextRoom(label).height()) {
-                problems << Describe(label, widest, needs, TextRoom(label).size());
-            }
-            // At the usual size the font is the window's own; only a larger one shrinks.
-            if (!large && label->font() != label->parentWidget()->font()) {
-                problems << QLatin1String(name) + QStringLiteral(" shrank at the usual size");
-            }
-        }
-    });
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TextFitTest::aFittedLabelShrinksOnlyAsFarAsItMust() {

@@ -13,17 +13,12 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const corvella::Translations translations;
-    corvella::testing::WindowTour tour;
-    QStringList texts;
-    const bool done = tour.Run([&texts](QWidget* window, const QString& what) {
-        texts << QStringLiteral("== ") + what;
-        texts << corvella::testing::TextsOf(window);
-    });
-    if (!done) {
-        std::fprintf(stderr, "window_texts: %s\n", qPrintable(tour.Failure()));
+    QString failure;
+    const QStringList texts = corvella::testing::TourTexts(failure);
+    if (texts.isEmpty()) {
+        std::fprintf(stderr, "window_texts: %s\n", qPrintable(failure));
         return 1;
     }
-    texts.replaceInStrings(tour.Folder(), QStringLiteral("<folder>"));
     QTextStream(stdout) << texts.join(QLatin1Char('\n')) << '\n';
     return 0;
 }

@@ -256,4 +256,19 @@ QStringList TextsOf(QWidget* window) {
     return texts;
 }
 
+QStringList TourTexts(QString& failure) {
+    WindowTour tour;
+    QStringList texts;
+    const bool done = tour.Run([&texts](QWidget* window, const QString& what) {
+        texts << QStringLiteral("== ") + what;
+        texts << TextsOf(window);
+    });
+    if (!done) {
+        failure = tour.Failure();
+        return {};
+    }
+    texts.replaceInStrings(tour.Folder(), QStringLiteral("<folder>"));
+    return texts;
+}
+
 }  // namespace corvella::testing

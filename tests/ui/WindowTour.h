@@ -52,5 +52,10 @@ class WindowTour {
 // tooltips and accessible names and descriptions. The paths in it are the file system's own.
 QStringList TextsOf(QWidget* window);
 
+// Runs a tour and gives every text it saw, each window's after a line "== <what it shows>", with
+// the score file's folder written <folder>, so that two tours compare. Nothing, and `failure`
+// set, when the tour did not go as it should.
+QStringList TourTexts(QString& failure);
+
 }  // namespace testing
 }  // namespace corvella
