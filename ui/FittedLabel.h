@@ -16,7 +16,8 @@ class FittedLabel final : public QLabel {
     Q_OBJECT
 
   public:
-    // `widest` is the widest text the label is expected to show, such as "Moves: 9999".
+    // `widest` is the widest text the label is expected to show, such as "Moves: 9999"; with
+    // none, the size is fitted to each text alone.
     explicit FittedLabel(const QString& widest, QWidget* parent = nullptr);
 
     // Shows `text` in the size fitted to it and to the widest text.

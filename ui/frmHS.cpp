@@ -11,7 +11,6 @@
 #include "DialogFont.h"
 #include "FittedLabel.h"
 #include "GameFont.h"
-#include "GameTexts.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
 #include "Twips.h"
@@ -87,10 +86,11 @@ void frmHS::BuildHeadings() {
                 18, true);
     MakePlainLabel(this, TwipRect(120, 960, 975, 255), tr("Your Scores:"),
                    QStringLiteral("Labels0"), kLeft);
-    // The main window's texts, in a size that fits them as there.
-    you_[0] = new FittedLabel(GameTexts::WidestMovesText(), this);
+    // The main window's texts, in the window's font, made smaller only for a text too wide for
+    // its place (a game of thousands of moves).
+    you_[0] = new FittedLabel(QString(), this);
     PlacePlainLabel(you_[0], TwipRect(1200, 960, 855, 255), QStringLiteral("You0"), kLeft);
-    you_[1] = new FittedLabel(GameTexts::WidestTimeText(), this);
+    you_[1] = new FittedLabel(QString(), this);
     PlacePlainLabel(you_[1], TwipRect(2160, 960, 855, 255), QStringLiteral("You1"), kLeft);
     MakeHeading(MakePlainLabel(this, TwipRect(120, 1440, 2535, 375), tr("Highscores for Moves"),
                                QStringLiteral("Labels1"), kCentred),

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <initializer_list>
 #include <memory>
 
 #include "FittedLabel.h"
@@ -162,7 +163,19 @@ QStringList Misfits(QWidget* window) {
 
 // The moves and time labels of the main window `window` must hold their widest texts, "Moves:
 // 9999" and "Time: 99:59", in the font they show; at the usual size that font is the window's
-// own, and only a larger one may shrink.
+// own, and only a larger desktop font may make it smaller.
+// The labels of `names` in `window` that show a smaller font than the window's own.
+QStringList Shrunk(const QWidget* window, std::initializer_list<const char*> names) {
+    QStringList shrunk;
+    for (const char* name : names) {
+        const auto* label = window->findChild<QLabel*>(QLatin1String(name));
+        if (label->font() != label->parentWidget()->font()) {
+            shrunk << QLatin1String(name) + QStringLiteral(" shrank at the usual size");
+        }
+    }
+    return shrunk;
+}
+
 QStringList CountMisfits(QWidget* window, bool large) {
     QStringList misfits;
     for (const char* name : {"lblMoves", "lblTime"}) {
@@ -175,9 +188,9 @@ QStringList CountMisfits(QWidget* window, bool large) {
         if (needs.width() > room.width() || needs.height() > room.height()) {
             misfits << Describe(label, widest, needs, room.size());
         }
-        if (!large && label->font() != label->parentWidget()->font()) {
-            misfits << QLatin1String(name) + QStringLiteral(" shrank at the usual size");
-        }
+    }
+    if (!large) {
+        misfits << Shrunk(window, {"lblMoves", "lblTime"});
     }
     return misfits;
 }
@@ -241,6 +254,11 @@ void TextFitTest::everyWindowFitsItsTexts() {
         QStringList found = Misfits(window);
         if (what == QLatin1String("main window")) {
             found << CountMisfits(window, large);
+        }
+        // The high-score window's copies of the counts keep its font in English, as drawn;
+        // a longer word ("Tiempo: 0:00") may make them smaller.
+        if (what.startsWith(QLatin1String("high scores")) && !large && language == "en") {
+            found << Shrunk(window, {"You0", "You1"});
         }
         for (const QString& misfit : found) {
             misfits << what + QStringLiteral(": ") + misfit;
