@@ -69,7 +69,9 @@ run() {
     rm -rf "$work/game"
     mkdir "$work/game"
     cp "$game" "$work/game/corvella"
-    env "$@" QT_QPA_PLATFORM=xcb "$work/game/corvella" >"$work/game.log" 2>&1 &
+    # The README's pictures are of the English game, whatever the locale it is run in.
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$@" QT_QPA_PLATFORM=xcb \
+        "$work/game/corvella" >"$work/game.log" 2>&1 &
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | head -n1) \
         || fail "the game's window did not appear"
