@@ -33,14 +33,14 @@ if [[ ${1-} != --in-session ]]; then
         x11)
             [[ -x $2 && -f $2 ]] || fail "the game '$2' is not an executable file"
             subject=$(realpath "$2")
-            tools=(Xvfb xdotool)
+            tools=(Xvfb xdpyinfo xdotool)
             ;;
         wayland)
             [[ -f $2/cmake_install.cmake ]] || fail "'$2' is not a CMake build folder"
             subject=$(realpath "$2")
             tools=(weston cmake)
             ;;
-        installed) tools=(Xvfb corvella) ;;
+        installed) tools=(Xvfb xdpyinfo corvella) ;;
         *) fail "$usage" ;;
     esac
     [[ -x $3 ]] || fail "the solver '$3' is not an executable file"

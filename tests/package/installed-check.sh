@@ -9,7 +9,7 @@
 #      installed: under Xvfb, driven through AT-SPI, won with the solve tool); both entries are
 #      then in the one file, still the package's, and nothing under /usr was written meanwhile;
 #   5. apt-get remove takes the game away and keeps the scores; purge removes them.
-# Step 4 installs what driving the game needs (Xvfb, D-Bus, AT-SPI), after step 1, and adds the
+# Step 4 installs what driving the game needs (Xvfb and xdpyinfo, D-Bus, AT-SPI), after step 1, and adds the
 # users corvella-ada and corvella-bob. The machine is not fit for anything else afterwards.
 #   installed-check.sh SOLVE_EXECUTABLE
 set -euo pipefail
@@ -60,7 +60,8 @@ echo "$scores: $(perms "$scores"); Corvella.ini: $(perms "$scores/Corvella.ini")
 
 step "4. two players, one table"
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -qq --no-install-recommends xvfb dbus at-spi2-core python3-pyatspi >/dev/null
+apt-get install -y -qq --no-install-recommends xvfb x11-utils dbus at-spi2-core python3-pyatspi \
+    >/dev/null
 stamp=$(mktemp)
 for player in ada bob; do
     name="${player^} Player"
