@@ -9,8 +9,9 @@
 #      installed: under Xvfb, driven through AT-SPI, won with the solve tool); both entries are
 #      then in the one file, still the package's, and nothing under /usr was written meanwhile;
 #   5. apt-get remove takes the game away and keeps the scores; purge removes them.
-# Step 4 installs what driving the game needs (Xvfb and xdpyinfo, D-Bus, AT-SPI), after step 1, and adds the
-# users corvella-ada and corvella-bob. The machine is not fit for anything else afterwards.
+# Step 4 installs what driving the game needs (Xvfb and xdpyinfo, D-Bus, AT-SPI), after step 1,
+# and adds the users corvella-ada and corvella-bob. The machine is not fit for anything else
+# afterwards.
 #   installed-check.sh SOLVE_EXECUTABLE
 set -euo pipefail
 [[ $# -eq 1 && -x $1 ]] || { echo "usage: installed-check.sh SOLVE_EXECUTABLE" >&2; exit 2; }
