@@ -15,8 +15,9 @@ constexpr qreal kPointStep = 0.5;
 
 }  // namespace
 
-FittedLabel::FittedLabel(const QString& widest, QWidget* parent)
-    : QLabel(parent), widest_(widest) {}
+FittedLabel::FittedLabel(const QString& widest, QWidget* parent) : QLabel(parent), widest_(widest) {
+    WatchParent();
+}
 
 void FittedLabel::ShowText(const QString& text) {
     setText(text);
@@ -24,20 +25,41 @@ void FittedLabel::ShowText(const QString& text) {
 }
 
 bool FittedLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget() != nullptr) {
+        parentWidget()->removeEventFilter(this);
+    }
     const bool handled = QLabel::event(event);
     switch (event->type()) {
         case QEvent::ApplicationFontChange:
             // Once every widget has taken the new font, the parent's among them.
             QMetaObject::invokeMethod(this, &FittedLabel::Fit, Qt::QueuedConnection);
             break;
-        case QEvent::Resize:
         case QEvent::ParentChange:
+            WatchParent();
+            Fit();
+            break;
+        case QEvent::Resize:
             Fit();
             break;
         default:
             break;
     }
     return handled;
+}
+
+bool FittedLabel::eventFilter(QObject* watched, QEvent* event) {
+    // The parent's font is the one fitted from; a label with a fitted font of its own no longer
+    // follows it by itself.
+    if (watched == parentWidget() && event->type() == QEvent::FontChange) {
+        Fit();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void FittedLabel::WatchParent() {
+    if (parentWidget() != nullptr) {
+        parentWidget()->installEventFilter(this);
+    }
 }
 
 bool FittedLabel::Fits(const QFont& font) const {

@@ -26,8 +26,11 @@ class FittedLabel final : public QLabel {
   protected:
     // A new desktop font, or a new size or frame, fits the text again.
     bool event(QEvent* event) override;
+    // So does a new font of the parent's.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void WatchParent();
     void Fit();
     bool Fits(const QFont& font) const;
 

@@ -161,9 +161,6 @@ QStringList Misfits(QWidget* window) {
     return misfits;
 }
 
-// The moves and time labels of the main window `window` must hold their widest texts, "Moves:
-// 9999" and "Time: 99:59", in the font they show; at the usual size that font is the window's
-// own, and only a larger desktop font may make it smaller.
 // The labels of `names` in `window` that show a smaller font than the window's own.
 QStringList Shrunk(const QWidget* window, std::initializer_list<const char*> names) {
     QStringList shrunk;
@@ -176,7 +173,11 @@ QStringList Shrunk(const QWidget* window, std::initializer_list<const char*> nam
     return shrunk;
 }
 
-QStringList CountMisfits(QWidget* window, bool large) {
+// The moves and time labels of the main window `window` must hold their widest texts, "Moves:
+// 9999" and "Time: 99:59", in the font they show; that font is the window's own unless the
+// window's own cannot hold them (a larger desktop font, or a wide one such as a monospace
+// fallback).
+QStringList CountMisfits(QWidget* window) {
     QStringList misfits;
     for (const char* name : {"lblMoves", "lblTime"}) {
         auto* label = window->findChild<QLabel*>(QLatin1String(name));
@@ -188,9 +189,14 @@ QStringList CountMisfits(QWidget* window, bool large) {
         if (needs.width() > room.width() || needs.height() > room.height()) {
             misfits << Describe(label, widest, needs, room.size());
         }
-    }
-    if (!large) {
-        misfits << Shrunk(window, {"lblMoves", "lblTime"});
+        const QFont own = label->parentWidget()->font();
+        const QSize inOwn =
+            QFontMetrics(own).boundingRect(QRect(0, 0, 100000, 100000), 0, widest).size();
+        if (label->font() != own && inOwn.width() <= room.width() &&
+            inOwn.height() <= room.height()) {
+            misfits << QLatin1String(name) +
+                           QStringLiteral(" shrank though the window's font fits");
+        }
     }
     return misfits;
 }
@@ -253,7 +259,7 @@ void TextFitTest::everyWindowFitsItsTexts() {
         visited << what;
         QStringList found = Misfits(window);
         if (what == QLatin1String("main window")) {
-            found << CountMisfits(window, large);
+            found << CountMisfits(window);
         }
         // The high-score window's copies of the counts keep its font in English, as drawn;
         // a longer word ("Tiempo: 0:00") may make them smaller.
@@ -306,8 +312,11 @@ void TextFitTest::aFittedLabelShrinksOnlyAsFarAsItMust() {
     label.setFrameShape(QFrame::Box);
     label.ShowText(QStringLiteral("Moves: 12"));
     QCOMPARE(label.font(), parent.font());
+    // The desktop's font grows while the window is open: the label follows its parent there, and
+    // no further than fits.
     UseFont(true);
-    QTRY_VERIFY(label.font().pointSizeF() < QApplication::font().pointSizeF());
+    QTRY_COMPARE(parent.font().pointSizeF(), QApplication::font().pointSizeF());
+    QTRY_VERIFY(label.font().pointSizeF() < parent.font().pointSizeF());
     const QSize fits = TextSize(&label, QStringLiteral("Moves: 9999"), 0);
     QVERIFY(fits.width() <= label.contentsRect().width());
     QVERIFY(fits.height() <= label.contentsRect().height());
