@@ -21,9 +21,11 @@ start_xvfb() {
     for attempt in 1 2 3 4 5; do
         wanted=$((100 + (RANDOM + $$ + attempt * 97) % 800))
         : >"$number_file"
-        # Xvfb writes the display number to descriptor 3 once it accepts connections.
-        Xvfb ":$wanted" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" \
-            >"$log" 2>&1 &
+        # Xvfb writes the display number to descriptor 3 once it accepts connections. Without
+        # -noreset it resets whenever its last client leaves (xdpyinfo's check below, or a
+        # game that ended), and a client that connects meanwhile is refused.
+        Xvfb ":$wanted" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+            3>"$number_file" >"$log" 2>&1 &
         xvfb_pid=$!
         number=""
         for _ in $(seq 200); do
