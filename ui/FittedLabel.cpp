@@ -30,10 +30,6 @@ bool FittedLabel::event(QEvent* event) {
     }
     const bool handled = QLabel::event(event);
     switch (event->type()) {
-        case QEvent::ApplicationFontChange:
-            // Once every widget has taken the new font, the parent's among them.
-            QMetaObject::invokeMethod(this, &FittedLabel::Fit, Qt::QueuedConnection);
-            break;
         case QEvent::ParentChange:
             WatchParent();
             Fit();

@@ -24,9 +24,9 @@ class FittedLabel final : public QLabel {
     void ShowText(const QString& text);
 
   protected:
-    // A new desktop font, or a new size or frame, fits the text again.
+    // A new size, frame or parent fits the text again.
     bool event(QEvent* event) override;
-    // So does a new font of the parent's.
+    // So does a new font of the parent's, such as a new desktop font.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
