@@ -24,29 +24,28 @@ QString KeyName(const QKeySequence& key) {
 
 // The lines of the list of keys; `menuKeys` open the File, Game and Help menus. Each line names
 // its key through a placeholder, so the keys read as the menus show them.
-QStringList ShortcutLines(const QStringList& menuKeys) {
+QStringList ShortcutLines(const QStringList& menuKeys, const ShortcutKeys& keys) {
     return {
         QCoreApplication::translate(
             "HelpDialogs", "Arrow keys: slide the tile next to the blank in the arrow's direction"),
         //: %1 is the key
-        QCoreApplication::translate("HelpDialogs", "%1: New Game").arg(KeyName(Qt::Key_F2)),
+        QCoreApplication::translate("HelpDialogs", "%1: New Game").arg(KeyName(keys.newGame)),
         //: %1 is the key
-        QCoreApplication::translate("HelpDialogs", "%1: Pause or Resume").arg(KeyName(Qt::Key_F3)),
+        QCoreApplication::translate("HelpDialogs", "%1: Pause or Resume").arg(KeyName(keys.pause)),
         //: %1 is the key
         QCoreApplication::translate("HelpDialogs", "%1: Hint, the best next move")
-            .arg(KeyName(Qt::Key_F4)),
+            .arg(KeyName(keys.hint)),
         //: %1 is the key
         QCoreApplication::translate(
             "HelpDialogs", "%1: stop a hint that is still being looked for, or hide its words")
             .arg(KeyName(Qt::Key_Escape)),
         //: %1 is the key
-        QCoreApplication::translate("HelpDialogs", "%1: Undo Last Move")
-            .arg(KeyName(Qt::CTRL | Qt::Key_Z)),
+        QCoreApplication::translate("HelpDialogs", "%1: Undo Last Move").arg(KeyName(keys.undo)),
         //: %1 is the key
         QCoreApplication::translate("HelpDialogs", "%1: Keyboard Shortcuts")
-            .arg(KeyName(Qt::Key_F1)),
+            .arg(KeyName(keys.help)),
         //: %1 is the key
-        QCoreApplication::translate("HelpDialogs", "%1: Exit").arg(KeyName(Qt::CTRL | Qt::Key_Q)),
+        QCoreApplication::translate("HelpDialogs", "%1: Exit").arg(KeyName(keys.exit)),
         //: %1, %2 and %3 are the keys that open the File, Game and Help menus
         QCoreApplication::translate("HelpDialogs",
                                     "%1, %2, %3: open the File, Game or Help menu; then the "
@@ -57,12 +56,13 @@ QStringList ShortcutLines(const QStringList& menuKeys) {
 
 }  // namespace
 
-void ShowKeyboardShortcuts(QWidget* parent, const QStringList& menuTitles) {
+void ShowKeyboardShortcuts(QWidget* parent, const QStringList& menuTitles,
+                           const ShortcutKeys& keys) {
     QStringList menuKeys;
     for (const QString& title : menuTitles) {
         menuKeys << KeyName(QKeySequence::mnemonic(title));
     }
-    const QStringList lines = ShortcutLines(menuKeys);
+    const QStringList lines = ShortcutLines(menuKeys, keys);
     ShowText(parent, QCoreApplication::translate("HelpDialogs", "Keyboard Shortcuts"),
              lines.join(QLatin1Char('\n')));
 }

@@ -243,7 +243,7 @@ void MainFrm::BuildHelpMenu() {
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpKeys_ = AddItem(mnuHelp, tr("&Keyboard Shortcuts"), "mnuHelpKeys", Qt::Key_F1);
     connect(mnuHelpKeys_, &QAction::triggered, this,
-            [this] { ShowKeyboardShortcuts(this, MenuTitles()); });
+            [this] { ShowKeyboardShortcuts(this, MenuTitles(), MenuKeys()); });
     mnuHelpAbout_ = AddItem(mnuHelp, tr("&About Corvella"), "mnuHelpAbout");
     connect(mnuHelpAbout_, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
@@ -534,6 +534,11 @@ QStringList MainFrm::MenuTitles() const {
         titles << menu->text();
     }
     return titles;
+}
+
+ShortcutKeys MainFrm::MenuKeys() const {
+    return {mnuGameNew_->shortcut(),  mnuGamePause_->shortcut(), mnuGameHint_->shortcut(),
+            mnuGameUndo_->shortcut(), mnuHelpKeys_->shortcut(),  mnuFileExit_->shortcut()};
 }
 
 frmHS::YourScores MainFrm::CurrentScores() const {

@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "Direction.h"
 #include "Game.h"
+#include "HelpDialogs.h"
 #include "HintFinder.h"
 #include "HintRunner.h"
 #include "RandomSource.h"
@@ -106,6 +107,8 @@ class MainFrm final : public QMainWindow {
     void ShowWonMessage();
     // The menu bar's titles, mnemonics included, for the list of keys.
     QStringList MenuTitles() const;
+    // The menu items' shortcuts, for the same list.
+    ShortcutKeys MenuKeys() const;
     // The running game's texts for the high-score window's "Your Scores:" line.
     frmHS::YourScores CurrentScores() const;
 
