@@ -459,8 +459,13 @@ def button(window, name):
 # --- The Wayland window, as the game's protocol log tells it ------------------------------------
 
 # "[ 272075.951]  -> xdg_toplevel@14.set_app_id("corvella")": a request the game sent, or without
-# the arrow an event it received; the time is padded with spaces to seven digits.
-PROTOCOL_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)$")
+# the arrow an event it received; the time is padded with spaces to seven digits. Newer libwayland
+# (Debian 13's) names the event queue in braces after the time, writes an object as
+# "xdg_toplevel#14", and marks an event for an object already gone as "discarded".
+PROTOCOL_LINE = re.compile(
+    r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(?:discarded\s+)?(->\s+)?(\w+)[@#](\d+)\.(\w+)\((.*)\)$"
+)
+OBJECT_ID = re.compile(r"[@#](\d+)")
 
 
 def wayland_toplevel(protocol_log, title):
@@ -477,7 +482,7 @@ def wayland_toplevel(protocol_log, title):
         if not match:
             continue
         sent, interface, oid, message, args = match.groups()
-        ids = re.findall(r"@(\d+)", args)
+        ids = OBJECT_ID.findall(args)
         if sent and interface == "xdg_wm_base" and message == "get_xdg_surface":
             surface_of[ids[0]] = ids[1]
         elif sent and interface == "xdg_surface" and message == "get_toplevel":
