@@ -13,6 +13,7 @@
 
 #include "BoardText.h"
 #include "HintRunner.h"
+#include "TryWait.h"
 
 using corvella::Board;
 using corvella::Hint;
@@ -76,11 +77,11 @@ void HintRunnerTest::aCancelledSearchEnds() {
     QSignalSpy found(&runner, &HintRunner::found);
     QSignalSpy finished(&runner, &HintRunner::finished);
     QVERIFY(runner.Start(kHard));
-    QTRY_VERIFY(started);
+    TRY_VERIFY(started);
     runner.Cancel();
     QVERIFY(!runner.Busy());
     // Told to stop, the search gives up at once rather than solving on to the end.
-    QTRY_VERIFY(ended);
+    TRY_VERIFY(ended);
     QVERIFY(!answered);
     QCoreApplication::processEvents();
     QCOMPARE(found.count(), 0);
@@ -113,11 +114,11 @@ void HintRunnerTest::startNeverWaitsForACancelledSearch() {
     const auto openOnExit = qScopeGuard([&] { gate.Open(); });
     QSignalSpy found(&runner, &HintRunner::found);
     QVERIFY(runner.Start(kHard));
-    QTRY_COMPARE(calls.load(), 1);
+    TRY_COMPARE(calls.load(), 1);
     runner.Cancel();
     QVERIFY(runner.Start(kEasy));
     QVERIFY2(!openedByDeadline, "Start waited for the cancelled search");
-    QTRY_COMPARE(found.count(), 1);
+    TRY_COMPARE(found.count(), 1);
     QCOMPARE(found.at(0), (QVariantList{15, 1}));
     QVERIFY(!openedByDeadline);
     QVERIFY(!runner.Busy());
@@ -145,12 +146,12 @@ void HintRunnerTest::aSearchThatThrowsEndsWithNoHint() {
     QSignalSpy found(&runner, &HintRunner::found);
     QSignalSpy finished(&runner, &HintRunner::finished);
     QVERIFY(runner.Start(kEasy));
-    QTRY_COMPARE(finished.count(), 1);
+    TRY_COMPARE(finished.count(), 1);
     QCOMPARE(found.count(), 0);
     QVERIFY(!runner.Busy());
     // The next request is served as usual.
     QVERIFY(runner.Start(kEasy));
-    QTRY_COMPARE(finished.count(), 2);
+    TRY_COMPARE(finished.count(), 2);
     QCOMPARE(found.count(), 1);
     QCOMPARE(found.at(0), (QVariantList{15, 1}));
 }

@@ -25,6 +25,7 @@
 #include "MainFrm.h"
 #include "SequenceRandom.h"
 #include "TileButton.h"
+#include "TryWait.h"
 #include "frmHS.h"
 #include "frmInputName.h"
 
@@ -250,7 +251,7 @@ void MainFrmTest::Open(std::unique_ptr<corvella::RandomSource> random) {
                                         std::move(random), SearchWith(held_));
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
+    TRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
 }
 
 void MainFrmTest::cleanup() {
@@ -543,7 +544,7 @@ void MainFrmTest::typedLettersChangeNothing() {
 
 void MainFrmTest::pauseHidesEveryTileAndFreezesTheTime() {
     clock_->Advance(std::chrono::seconds(12));
-    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:12"));
+    TRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:12"));
     Key(Qt::Key_F3);
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!Tile(i)->isVisible());
@@ -553,7 +554,7 @@ void MainFrmTest::pauseHidesEveryTileAndFreezesTheTime() {
     Key(Qt::Key_F3);
     clock_->Advance(std::chrono::seconds(3));
     // Ticks after the resume count from 0:12: the five paused minutes never show up.
-    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:15"));
+    TRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:15"));
     QCOMPARE(Grid(), kStart);
 }
 
@@ -567,7 +568,7 @@ void MainFrmTest::newGameFromPausedOrWonRuns() {
     QFETCH(bool, won);
     Press(12);
     clock_->Advance(std::chrono::seconds(30));
-    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:30"));
+    TRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:30"));
     if (won) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Win().value(0), QStringLiteral("message"));
@@ -581,7 +582,7 @@ void MainFrmTest::newGameFromPausedOrWonRuns() {
     QCOMPARE(Action("mnuGamePause")->text(), QStringLiteral("&Pause"));
     QVERIFY(Action("mnuGamePause")->isEnabled());
     QVERIFY(Action("mnuGameUndo")->isEnabled());
-    QTRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
+    TRY_COMPARE(QApplication::focusWidget(), KeyCatcher());
     Key(Qt::Key_Right);
     QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 1"));
 }
@@ -627,8 +628,8 @@ void MainFrmTest::winningAccessiblePressAnswersBeforeTheWindowsOpen() {
     QAccessible::queryAccessibleInterface(Tile(15))->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
     acting = false;
-    QTRY_COMPARE(opened.value(0), QStringLiteral("Game Over"));
-    QTRY_COMPARE(opened.size(), 3);  // then the name prompt and the high scores
+    TRY_COMPARE(opened.value(0), QStringLiteral("Game Over"));
+    TRY_COMPARE(opened.size(), 3);  // then the name prompt and the high scores
     QCOMPARE(Label("lblMoves"), QStringLiteral("Moves: 2"));
 }
 
@@ -698,7 +699,7 @@ void MainFrmTest::screenReaderNamesFollowTheBoard() {
 
 void MainFrmTest::wonGamePromptsSavesThenShowsTheScores() {
     clock_->Advance(std::chrono::seconds(75));
-    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 1:15"));
+    TRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 1:15"));
     const QStringList opened = Win({}, QStringLiteral("  Ada  "));
     QCOMPARE(opened, (QStringList{"message", "name", "scores"}));
     // Two moves in 1:15 take first place in both halves; the name is saved trimmed.
@@ -729,11 +730,11 @@ void MainFrmTest::theClockRunsOnBehindYouWonAndIsRanked() {
     QFETCH(QString, shown);
     QFETCH(QByteArray, file);
     clock_->Advance(std::chrono::seconds(played));
-    QTRY_VERIFY(Label("lblTime") != QStringLiteral("Time: 0:00"));
+    TRY_VERIFY(Label("lblTime") != QStringLiteral("Time: 0:00"));
     QString timeBehind;
     const QStringList opened = Win([&](QMessageBox*) {
         clock_->Advance(std::chrono::seconds(behind));
-        QTRY_COMPARE(Label("lblTime"), shown);
+        TRY_COMPARE(Label("lblTime"), shown);
         timeBehind = Label("lblTime");
     });
     QCOMPARE(opened.value(0), QStringLiteral("message"));
@@ -745,7 +746,7 @@ void MainFrmTest::theClockRunsOnBehindYouWonAndIsRanked() {
 void MainFrmTest::viewHighscoresShowsTheRunningGame() {
     Press(12);
     clock_->Advance(std::chrono::seconds(42));
-    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:42"));
+    TRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 0:42"));
     QString you;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -780,7 +781,7 @@ void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution() {
     const QString grid = Grid();
     const QString moves = Label("lblMoves");
     Key(Qt::Key_F4);
-    QTRY_VERIFY(Tile(cell)->property("hint").toBool());
+    TRY_VERIFY(Tile(cell)->property("hint").toBool());
     QCOMPARE(Tile(cell)->toolTip(), tip);
     for (int i = 0; i < 16; ++i) {
         QCOMPARE(Tile(i)->property("hint").toBool(), i == cell);
@@ -796,10 +797,10 @@ void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution() {
     QVERIFY(wordsTimer->isActive());
     QVERIFY(wordsTimer->interval() >= 3000 && wordsTimer->interval() <= 10000);
     wordsTimer->start(0);  // run out now
-    QTRY_VERIFY(!text->isVisible());
+    TRY_VERIFY(!text->isVisible());
     // The mark and the moves to go stay, however long the player thinks.
     clock_->Advance(std::chrono::minutes(10));
-    QTRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 10:00"));
+    TRY_COMPARE(Label("lblTime"), QStringLiteral("Time: 10:00"));
     QVERIFY(Tile(cell)->property("hint").toBool());
     QCOMPARE(Tile(cell)->toolTip(), tip);
     QCOMPARE(Description(cell), tip);
@@ -822,7 +823,7 @@ void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
     QVERIFY(Action("mnuGameHint")->isEnabled());
     Press(12);
     Key(Qt::Key_F4);
-    QTRY_VERIFY(Tile(13)->property("hint").toBool());
+    TRY_VERIFY(Tile(13)->property("hint").toBool());
     Key(Qt::Key_F3);  // a pause takes the hint away with the board
     QVERIFY(!Tile(13)->property("hint").toBool());
     Key(Qt::Key_F3);
@@ -847,7 +848,7 @@ void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
     // The next request answers for the new board. Whatever the first search still sends arrives
     // stale and is dropped: only the new answer ever shows.
     Key(Qt::Key_F4);
-    QTRY_VERIFY(Tile(14)->property("hint").toBool());
+    TRY_VERIFY(Tile(14)->property("hint").toBool());
     QCOMPARE(hinted.marked, QStringList{QStringLiteral("Block14")});
     QCOMPARE(Tile(14)->toolTip(), QStringLiteral("Perfect play: 2 moves to go"));
     Key(Qt::Key_Left);  // a move takes a shown hint away at once
@@ -857,7 +858,7 @@ void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
 void MainFrmTest::hintedGameIsNotRanked() {
     Press(14);
     Key(Qt::Key_F4);
-    QTRY_VERIFY(Tile(15)->property("hint").toBool());
+    TRY_VERIFY(Tile(15)->property("hint").toBool());
     QStringList messages;
     QCOMPARE(Win([&messages](QMessageBox* box) { messages << box->text(); }),
              (QStringList{"message", "message", "scores"}));
@@ -908,7 +909,7 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
     QFETCH(bool, wordsStay);
     Press(12);
     Key(Qt::Key_F4);
-    QTRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
+    TRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
     Play(step);
@@ -957,7 +958,7 @@ void MainFrmTest::hintTextCoversNeitherTileNorBlank() {
     Play(setup);
     QCOMPARE(window_->game().BlankIndex(), blank);
     Key(Qt::Key_F4);
-    QTRY_VERIFY(window_->game().HintCell() >= 0);
+    TRY_VERIFY(window_->game().HintCell() >= 0);
     QCOMPARE(window_->game().HintCell(), cell);
     QCOMPARE(int(Block(cell)->HintMark()), toward);
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
@@ -996,7 +997,7 @@ void MainFrmTest::hintMarkReadsWithoutColour() {
     }
     Press(12);
     Key(Qt::Key_F4);
-    QTRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
+    TRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
     const auto render = [scale](QWidget* tile) {
         QImage image(tile->size() * scale, QImage::Format_ARGB32);
         image.setDevicePixelRatio(scale);
@@ -1036,7 +1037,7 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     Press(12);
     held_->hold = true;
     Key(Qt::Key_F4);
-    QTRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
+    TRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
     QVERIFY(window_->game().HintAsked());
     Play(stop);
     if (stop == QLatin1String("Esc")) {
@@ -1044,13 +1045,13 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     }
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->game().HintAsked());
-    QTRY_COMPARE(held_->stopped.load(), 1);
+    TRY_COMPARE(held_->stopped.load(), 1);
     QCOMPARE(window_->game().HintCell(), -1);
     QVERIFY(!window_->game().HintUsed());
     // Hint works again at once, for the board as it is now.
     held_->hold = false;
     Key(Qt::Key_F4);
-    QTRY_VERIFY(window_->game().HintCell() >= 0);
+    TRY_VERIFY(window_->game().HintCell() >= 0);
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
 }
 
@@ -1060,9 +1061,9 @@ void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
     held_->hold = true;
     held_->fail = true;
     Key(Qt::Key_F4);
-    QTRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
+    TRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
     held_->release = true;  // the search throws, as one whose solver cannot be readied would
-    QTRY_VERIFY(!board->testAttribute(Qt::WA_SetCursor));
+    TRY_VERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->game().HintAsked());
     QCOMPARE(window_->game().HintCell(), -1);
     QVERIFY(!window_->game().HintUsed());
@@ -1072,24 +1073,24 @@ void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
     // The next hint is looked for as usual.
     held_->hold = false;
     Key(Qt::Key_F4);
-    QTRY_COMPARE(window_->game().HintCell(), 14);
+    TRY_COMPARE(window_->game().HintCell(), 14);
 }
 
 void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
     Press(12);
     Key(Qt::Key_F4);
-    QTRY_VERIFY(HintWordsShown());
+    TRY_VERIFY(HintWordsShown());
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QCOMPARE(text->text(), "Perfect play: 3 moves to go\n" + kNotRankedNotice);
     Key(Qt::Key_Left);
     QVERIFY(!text->isVisible());
     Key(Qt::Key_F4);
-    QTRY_VERIFY(text->isVisible());
+    TRY_VERIFY(text->isVisible());
     QCOMPARE(text->text(), QStringLiteral("Perfect play: 2 moves to go"));  // said once a game
     Key(Qt::Key_F2);
     Press(12);
     Key(Qt::Key_F4);
-    QTRY_VERIFY(text->isVisible());
+    TRY_VERIFY(text->isVisible());
     QVERIFY(text->text().endsWith(kNotRankedNotice));
 }
 
@@ -1116,7 +1117,7 @@ void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc() {
     //   9 13 14 15
     Play(QStringLiteral("p12 p0"));
     Key(Qt::Key_F4);
-    QTRY_VERIFY(HintWordsShown());
+    TRY_VERIFY(HintWordsShown());
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     const int cell = window_->game().HintCell();
     const QString description = Description(cell);
@@ -1180,7 +1181,7 @@ void MainFrmTest::aboutNamesVersionAndLicence() {
 void MainFrmTest::ctrlQEndsTheGame() {
     QVERIFY(window_->isVisible());
     Key(Qt::Key_Q, Qt::ControlModifier);
-    QTRY_VERIFY(!window_->isVisible());
+    TRY_VERIFY(!window_->isVisible());
 }
 
 void MainFrmTest::menuItemsAreNamedAsTheyRead() {
@@ -1249,13 +1250,13 @@ void MainFrmTest::newGameDuringALongHintSearchDropsIt() {
     QCOMPARE(Grid(), kSixtyMoves);
     // Told to stop, the old search gives up rather than solving on; whatever it sent must not
     // mark the new game as helped.
-    QTRY_COMPARE(held_->stopped.load(), 1);
+    TRY_COMPARE(held_->stopped.load(), 1);
     QCOMPARE(held_->answered.load(), 0);
     QCoreApplication::sendPostedEvents();
     QVERIFY(!window_->game().HintUsed());
     // The new game gets hints of its own.
     Key(Qt::Key_F4);
-    QTRY_VERIFY_WITH_TIMEOUT(window_->game().HintUsed(), 20000);
+    TRY_VERIFY_WITH_TIMEOUT(window_->game().HintUsed(), 20000);
     QCOMPARE(held_->answered.load(), 1);
 }
 

@@ -22,6 +22,7 @@
 #include "GameTexts.h"
 #include "ScoreTexts.h"
 #include "Translations.h"
+#include "TryWait.h"
 #include "WindowTour.h"
 #include "frmInputName.h"
 
@@ -315,8 +316,8 @@ void TextFitTest::aFittedLabelShrinksOnlyAsFarAsItMust() {
     // The desktop's font grows while the window is open: the label follows its parent there, and
     // no further than fits.
     UseFont(true);
-    QTRY_COMPARE(parent.font().pointSizeF(), QApplication::font().pointSizeF());
-    QTRY_VERIFY(label.font().pointSizeF() < parent.font().pointSizeF());
+    TRY_COMPARE(parent.font().pointSizeF(), QApplication::font().pointSizeF());
+    TRY_VERIFY(label.font().pointSizeF() < parent.font().pointSizeF());
     const QSize fits = TextSize(&label, QStringLiteral("Moves: 9999"), 0);
     QVERIFY(fits.width() <= label.contentsRect().width());
     QVERIFY(fits.height() <= label.contentsRect().height());
@@ -331,7 +332,7 @@ void TextFitTest::aFittedLabelShrinksOnlyAsFarAsItMust() {
     label.setFont(fitted);
     QCOMPARE(label.size(), QSize(89, 17));
     UseFont(false);
-    QTRY_COMPARE(label.font().pointSizeF(), usual_.pointSizeF());
+    TRY_COMPARE(label.font().pointSizeF(), usual_.pointSizeF());
 }
 
 QTEST_MAIN(TextFitTest)
