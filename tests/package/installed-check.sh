@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks Corvella's Debian package where it was just installed on a fresh Debian 12 machine, as
-# root, right after `apt-get install ./corvella_<version>_amd64.deb`:
+# Checks Corvella's Debian package where it was just installed on a fresh Debian 12 or 13 machine,
+# as root, right after `apt-get install ./corvella_<version>_amd64.deb`:
 #   1. no -dev package came with it;
 #   2. corvella is on an ordinary player's PATH, with its menu entry, icons, metainfo and manual;
 #   3. the shared score file and its folder have the owner and modes the package gives them, and
