@@ -67,12 +67,18 @@ struct ReplaceFailure {
 };
 
 // Removes what an earlier save cut short left at `temporary`: one fixed name, so at most one
-// such file is ever left behind. When something there cannot be removed, it is named.
+// such file is ever left behind. When something there cannot be removed, it is named; when the
+// removal failed with nothing there (a read-only file system refuses even that), the reason is the
+// folder's, and no leftover is blamed.
 std::optional<ReplaceFailure> ClearTemporary(const std::string& temporary) {
     if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) {
         return std::nullopt;
     }
     const int error = errno;
+    struct stat info {};
+    if (::lstat(temporary.c_str(), &info) != 0 && errno == ENOENT) {
+        return ReplaceFailure{SystemFailure(error), IsRefusal(error)};
+    }
     return ReplaceFailure{{FailureReason::Kind::LeftoverInTheWay, error, temporary},
                           IsRefusal(error)};
 }

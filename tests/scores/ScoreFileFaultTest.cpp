@@ -1,5 +1,5 @@
-// The score file under faults: a full file system, things in the file's place that are not a
-// regular file, symbolic links, and several copies of the game sharing the file.
+// The score file under faults: a full file system, a read-only one, things in the file's place
+// that are not a regular file, symbolic links, and several copies of the game sharing the file.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -130,6 +130,40 @@ INSTANTIATE_TEST_SUITE_P(Paths, FullFileSystemTest,
                          ::testing::Values(FullCase{"NewFile", false, ScoreTable::Default()},
                                            FullCase{"InPlace", true, LongNamedTable()}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Remounts the file system mounted over `folder` read-only, as an administrator would.
+bool RemountReadOnly(const std::string& folder) {
+    return mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+TEST(ReadOnlyFileSystemTest, SaveAndClearNameTheRealCauseAndLeaveTheFile) {
+    testing::TempFolder folder;
+    const std::string path = folder.Path("Corvella.ini");
+    const std::string before = CrLfLines(ValidLines());
+    const std::optional<std::string> outcome = testing::RunInChild(
+        [&] {
+            if (!MountSmallFileSystem(folder.Path())) {
+                return false;
+            }
+            WriteFileBytes(path, before);
+            return RemountReadOnly(folder.Path());
+        },
+        [&] {
+            const ScoreFile file(path);
+            // One after the other: the operands of + are evaluated in no set order.
+            std::string seen = testing::SaveTable(file, ScoreTable::Default()).value_or("<saved>");
+            seen += "\n" + testing::Outcome(file.ResetScores(), "<cleared>");
+            return seen + "\n" + (ReadFileBytes(path) == before ? "old" : "changed") + "\n" +
+                   Listing(folder.Path());
+        });
+    if (!outcome) {
+        GTEST_SKIP() << "needs root and a private mount namespace for a read-only file system";
+    }
+    const std::string readOnly = "\": Read-only file system\n";
+    EXPECT_EQ(*outcome, "Could not save the high scores to \"" + path + readOnly +
+                            "Could not clear the high scores in \"" + path + readOnly +
+                            "old\nCorvella.ini\n");
+}
 
 // Something other than a regular file where the score file should be.
 struct OddFileCase {
