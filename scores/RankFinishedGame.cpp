@@ -57,7 +57,9 @@ void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t se
             },
             calls.lockWait);
         if (error) {
+            // The message is the only account of the game: the window shows what the file holds.
             calls.reportError(*error);
+            table = file.LoadScores(calls.lockWait);
         }
     }
     calls.showScores(table);

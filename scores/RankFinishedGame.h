@@ -49,11 +49,11 @@ struct RankingCalls {
 
 // The end of a won game: loads the table, inserts the game (its moves and whole seconds, the
 // numbers the main window's two texts show), and when it took a place asks once for a name
-// (worded from the table as loaded). Then,
-// under the score file's lock, inserts the game into the table as the file holds it at that
-// moment, names the places it takes there and saves (reporting a failed save). Always ends by
-// showing the table in memory. With `mayRank` false the game takes no place: the player is told
-// so, then the table is loaded and shown.
+// (worded from the table as loaded). Then, under the score file's lock, inserts the game into the
+// table as the file holds it at that moment, names the places it takes there and saves. Always
+// ends by showing a table: the one saved (or, for a game that took no place, the one loaded); after
+// a failed save, which is reported, the one the file holds, without the game. With `mayRank` false
+// the game takes no place: the player is told so, then the table is loaded and shown.
 void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t seconds, bool mayRank,
                       const RankingCalls& calls);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -221,7 +222,7 @@ TEST_F(RankFinishedGameTest, AWaitForAnotherCopyIsToldToTheWindows) {
     EXPECT_EQ(file.LoadScores().Entry(2), testing::ValidTable().Entry(1));  // the other copy's
 }
 
-TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown) {
+TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheGameIsNotShownAsSaved) {
     WriteFileBytes(folder.Path("game"), "not a folder");
     const std::string badPath = folder.Path("game") + "/Corvella.ini";
     RankFinishedGame(ScoreFile(badPath), 100, 100, true, windows.Calls(badPath));
@@ -230,8 +231,21 @@ TEST_F(RankFinishedGameTest, AFailedSaveIsReportedAndTheTableInMemoryStillShown)
     EXPECT_EQ(windows.errors[0].operation, ScoreFileFailure::Operation::Save);
     EXPECT_EQ(windows.errors[0].path, badPath);
     EXPECT_EQ(windows.errors[0].reason, (FailureReason{FailureReason::Kind::System, ENOTDIR, {}}));
-    ASSERT_EQ(windows.shown.size(), 1u);
-    EXPECT_EQ(windows.shown[0].Entry(1), (HSEntry{100, 100, "Vessimo"}));
+    // There is no file to hold a table: the window shows the default one, without the game.
+    EXPECT_EQ(windows.shown, std::vector<ScoreTable>{ScoreTable::Default()});
+}
+
+TEST_F(RankFinishedGameTest, AfterAFailedSaveTheWindowShowsWhatTheFileHolds) {
+    // A leftover of an earlier save that cannot be removed (a folder with something in it) makes
+    // the save fail; the file keeps its table.
+    WriteFileBytes(path, testing::CrLfLines(testing::ValidLines()));
+    ASSERT_TRUE(std::filesystem::create_directory(path + ".new"));
+    WriteFileBytes(path + ".new/inside", "kept");
+    Rank(30, 50);
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"ask", "error", "show"}));
+    ASSERT_EQ(windows.errors.size(), 1u);
+    EXPECT_EQ(windows.errors[0].reason.kind, FailureReason::Kind::LeftoverInTheWay);
+    EXPECT_EQ(windows.shown, std::vector<ScoreTable>{testing::ValidTable()});
 }
 
 struct PromptCase {
