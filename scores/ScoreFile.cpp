@@ -1,15 +1,16 @@
 #include "ScoreFile.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <utility>
+#include <variant>
 
 #include "DescriptorDevice.h"
 #include "FileDescriptor.h"
 #include "ScoreFileFormat.h"
+#include "ScoreFileLinks.h"
 #include "ScoreFileLock.h"
 #include "ScoreFileWrite.h"
 
@@ -21,29 +22,6 @@ namespace {
 // load waits before it reads anyway. Both are far beyond the milliseconds a save takes.
 constexpr std::chrono::seconds kChangeLockWait{5};
 constexpr std::chrono::seconds kLoadLockWait{1};
-// How many symbolic links in a row are followed before giving up, as the system itself does.
-constexpr int kMaxLinks = 40;
-
-// `path` with the symbolic links at its end followed to the name they finally point at, which may
-// not exist yet. Nothing (and errno) when they loop or cannot be read.
-std::optional<std::string> FinalTarget(std::string path) {
-    for (int links = 0; links <= kMaxLinks; ++links) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return path;  // a missing name, or one the later calls report on
-        }
-        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 256) + 1,
-                           '\0');
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0) {
-            return std::nullopt;
-        }
-        target.resize(static_cast<std::size_t>(length));
-        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
-    }
-    errno = ELOOP;
-    return std::nullopt;
-}
 
 // The table in the file open at `fd`: the default table when it holds none, and nothing (with
 // errno) when reading it failed, which is not the same as a file that holds no table.
@@ -82,10 +60,11 @@ std::optional<ScoreTable> CurrentTable(const ScoreFileLock& lock, const ChangeRu
 // table it holds, write what the change makes of it. Nothing on success, otherwise the reason.
 std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile::Change& change,
                                         const ChangeRules& rules, const LockWaitSign& sign) {
-    const std::optional<std::string> target = FinalTarget(path);
-    if (!target) {
-        return SystemFailure(errno);
+    const std::variant<std::string, FailureReason> followed = FollowScoreFileLinks(path);
+    if (const auto* reason = std::get_if<FailureReason>(&followed)) {
+        return *reason;
     }
+    const std::string* target = std::get_if<std::string>(&followed);
     if (rules.onlyIfExists && ::access(target->c_str(), F_OK) != 0 && errno == ENOENT) {
         return std::nullopt;
     }
@@ -115,9 +94,10 @@ ScoreFile::ScoreFile(std::string path) : path_(std::move(path)) {}
 ScoreTable ScoreFile::LoadScores(const LockWaitSign& sign) const {
     // Shared, so a load never sees a file in the middle of an in-place rewrite. A copy that keeps
     // the lock too long is not waited for: its save is either whole or not begun.
-    const std::optional<std::string> target = FinalTarget(path_);
+    const std::variant<std::string, FailureReason> followed = FollowScoreFileLinks(path_);
+    const std::string* target = std::get_if<std::string>(&followed);
     ScoreFileLock lock;
-    if (!target || !lock.TakeShared(*target, kLoadLockWait, sign)) {
+    if (target == nullptr || !lock.TakeShared(*target, kLoadLockWait, sign)) {
         return ScoreTable::Default();
     }
     return ReadTable(lock.ReadFd()).value_or(ScoreTable::Default());

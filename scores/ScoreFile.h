@@ -19,8 +19,10 @@ using LockWaitSign = std::function<void(LockWait stage)>;
 // The score file at one path (start-up passes "Corvella.ini" beside the executable, as the bytes
 // the file system uses): load with a fallback to the default table, the change behind a save, and
 // the reset behind the Clear button. A symbolic link at the path is followed by every operation,
-// so the file it points at is the one read and written. A change that fails leaves the old file
-// as it was and reports the failure: the operation, the file's path and the reason.
+// so the file it points at is the one read and written, except where the system's guard on
+// shared folders would not follow it (see FollowScoreFileLinks): then a load gives the default
+// table and a change fails. A change that fails leaves the old file as it was and reports the
+// failure: the operation, the file's path and the reason.
 //
 // Several copies of the game may share one file: each change holds a lock while it reads the
 // table and writes it back (see ScoreFileLock), so no copy writes a table that another one has

@@ -12,10 +12,12 @@ struct FailureReason {
         NotRegularFile,    // something that is not a regular file is in the file's place
         CannotLock,        // no lock can be had on the file; `error` is why
         LeftoverInTheWay,  // `file`, left by an earlier save, cannot be removed; `error` is why
+        LinkNotFollowed,   // `file` is another user's link in a folder every user may write to
     };
     Kind kind = Kind::System;
     int error = 0;
-    std::string file;  // LeftoverInTheWay: the leftover's path, as the file system's bytes
+    // LeftoverInTheWay: the leftover's path; LinkNotFollowed: the link's. The file system's bytes.
+    std::string file;
 
     bool operator==(const FailureReason&) const = default;
 };

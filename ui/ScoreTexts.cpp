@@ -77,6 +77,11 @@ QString ScoreTexts::ReasonText(const FailureReason& reason) {
             //: %1 is the leftover file's path, %2 the system's reason
             return tr("\"%1\", left by an earlier save, is in the way and cannot be removed: %2")
                 .arg(PathText(reason.file), SystemText(reason.error));
+        case FailureReason::Kind::LinkNotFollowed:
+            //: %1 is the path of the link
+            return tr("\"%1\" is a symbolic link another user made in a folder everyone may "
+                      "write to; it is not followed")
+                .arg(PathText(reason.file));
         case FailureReason::Kind::System:
             break;
     }

@@ -32,6 +32,10 @@ inline std::string FailureText(const ScoreFileFailure& failure) {
             why = "\"" + reason.file + "\", left by an earlier save, is in the way and cannot be " +
                   "removed: " + system(reason.error);
             break;
+        case FailureReason::Kind::LinkNotFollowed:
+            why = "\"" + reason.file + "\" is a symbolic link another user made in a folder " +
+                  "everyone may write to; it is not followed";
+            break;
     }
     const bool save = failure.operation == ScoreFileFailure::Operation::Save;
     return (save ? "Could not save the high scores to \""

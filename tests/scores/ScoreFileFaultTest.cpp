@@ -261,6 +261,78 @@ TEST_F(ScoreFileLinkTest, ALoopOfLinksIsReportedAndLoadsAsTheDefaultTable) {
     EXPECT_NE(error->find("\"" + path + "\": "), std::string::npos) << *error;
 }
 
+// Whose link `Corvella.ini` is, in a folder of root's: the player's (the user nobody, as whom the
+// game runs here), the folder owner's, or a third user's.
+enum class LinkOwner { Player, FolderOwner, Other };
+
+struct LinkRuleCase {
+    const char* name;
+    unsigned folderMode;
+    LinkOwner owner;
+    bool followed;
+};
+
+class LinkRuleTest : public ::testing::TestWithParam<LinkRuleCase> {
+  protected:
+    testing::TempFolder folder;
+    std::string shared = folder.Path("shared");
+    std::string path = shared + "/Corvella.ini";
+    std::string target = folder.Path("elsewhere/Corvella.ini");
+};
+
+// The system's own rule for links (fs.protected_symlinks): only a sticky folder that every user
+// may write to holds links that are followed by their owner and the folder's alone.
+TEST_P(LinkRuleTest, ALinkIsFollowedWhereTheSystemWouldFollowIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give links to other users";
+    }
+    const LinkRuleCase& test = GetParam();
+    fs::create_directory(shared);
+    fs::create_directory(folder.Path("elsewhere"));
+    WriteFileBytes(target, CrLfLines(DefaultLines()));
+    SetFileMode(target, 0666);
+    fs::create_symlink(target, path);
+    constexpr uid_t kNobody = 65534;
+    constexpr uid_t kThirdUser = 4242;
+    const uid_t owner = test.owner == LinkOwner::Player        ? kNobody
+                        : test.owner == LinkOwner::FolderOwner ? 0
+                                                               : kThirdUser;
+    ASSERT_EQ(lchown(path.c_str(), owner, owner), 0);
+    SetFileMode(shared, test.folderMode);
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [this] {
+            const ScoreFile file(path);
+            // One after the other: the operands of + are evaluated in no set order.
+            std::string seen = testing::SaveTable(file, ValidTable()).value_or("<saved>");
+            seen += "\n" + testing::Outcome(file.ResetScores(), "<cleared>");
+            return seen + "\n" +
+                   (file.LoadScores() == ScoreTable::Default() ? "default" : "other");
+        });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    const std::string refusal = "\"" + path + "\" is a symbolic link another user made in a " +
+                                "folder everyone may write to; it is not followed";
+    EXPECT_EQ(*outcome, test.followed
+                            ? "<saved>\n<cleared>\ndefault"
+                            : "Could not save the high scores to \"" + path + "\": " + refusal +
+                                  "\nCould not clear the high scores in \"" + path + "\": " +
+                                  refusal + "\ndefault");
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFileBytes(target), CrLfLines(DefaultLines()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, LinkRuleTest,
+    ::testing::Values(LinkRuleCase{"StickyOpenToAllOthersLink", 01777, LinkOwner::Other, false},
+                      LinkRuleCase{"StickyOpenToAllPlayersLink", 01777, LinkOwner::Player, true},
+                      LinkRuleCase{"StickyOpenToAllFolderOwnersLink", 01777,
+                                   LinkOwner::FolderOwner, true},
+                      LinkRuleCase{"OpenToAllNotStickyOthersLink", 0777, LinkOwner::Other, true},
+                      LinkRuleCase{"StickyNotOpenToAllOthersLink", 01775, LinkOwner::Other, true},
+                      LinkRuleCase{"RootsFolderOthersLink", 0755, LinkOwner::Other, true}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 // Several copies of the game on one score file.
 class SharedScoreFileTest : public ::testing::Test {
   protected:

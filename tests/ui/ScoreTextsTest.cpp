@@ -78,6 +78,12 @@ void ScoreTextsTest::failureMessage_data() {
         << "Could not save the high scores to \"/games/Corvella.ini\": "
            "\"/games/Corvella.ini.new\", "
            "left by an earlier save, is in the way and cannot be removed: Is a directory";
+    QTest::newRow("another user's link")
+        << ScoreFileFailure{kClear, "/tmp/shared/Corvella.ini",
+                            {Kind::LinkNotFollowed, 0, "/tmp/shared/Corvella.ini"}}
+        << "Could not clear the high scores in \"/tmp/shared/Corvella.ini\": "
+           "\"/tmp/shared/Corvella.ini\" is a symbolic link another user made in a folder "
+           "everyone may write to; it is not followed";
     // A path is shown as it is, placeholders and all.
     QTest::newRow("a path with a placeholder's characters")
         << ScoreFileFailure{kSave, "/games/%2 %1/Corvella.ini", {Kind::NotRegularFile, 0, {}}}
