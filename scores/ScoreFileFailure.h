@@ -8,7 +8,8 @@ namespace corvella {
 struct FailureReason {
     enum class Kind {
         System,            // the system refused a step; `error` is its errno value
-        Busy,              // another copy of the game kept the file locked past the wait
+        Busy,              // something else (another copy, another program) kept the file
+                           // locked past the wait
         NotRegularFile,    // something that is not a regular file is in the file's place
         CannotLock,        // no lock can be had on the file; `error` is why
         LeftoverInTheWay,  // `file`, left by an earlier save, cannot be removed; `error` is why

@@ -27,7 +27,7 @@ class ScoreFileLock {
     ScoreFileLock& operator=(const ScoreFileLock&) = delete;
 
     // The exclusive lock, waiting up to `patience` for another copy and telling `sign` while it
-    // waits. Nothing once it is held; otherwise the reason: another copy kept it, something that
+    // waits. Nothing once it is held; otherwise the reason: something else kept it, something that
     // is not a regular file is in the file's place, or no lock can be had.
     std::optional<FailureReason> TakeExclusive(const std::string& target,
                                                std::chrono::milliseconds patience,

@@ -67,7 +67,9 @@ QString ScoreTexts::FailureMessage(const ScoreFileFailure& failure) {
 QString ScoreTexts::ReasonText(const FailureReason& reason) {
     switch (reason.kind) {
         case FailureReason::Kind::Busy:
-            return tr("another copy of Corvella kept the score file busy");
+            // Whoever holds it (another copy of the game, another program, another user) is
+            // not known.
+            return tr("the score file is in use");
         case FailureReason::Kind::NotRegularFile:
             return tr("it is not a regular file");
         case FailureReason::Kind::CannotLock:

@@ -20,7 +20,7 @@ inline std::string FailureText(const ScoreFileFailure& failure) {
             why = system(reason.error);
             break;
         case FailureReason::Kind::Busy:
-            why = "another copy of Corvella kept the score file busy";
+            why = "the score file is in use";
             break;
         case FailureReason::Kind::NotRegularFile:
             why = "it is not a regular file";

@@ -62,10 +62,9 @@ void ScoreTextsTest::failureMessage_data() {
     QTest::newRow("a full disk, on Clear")
         << ScoreFileFailure{kClear, path, {Kind::System, ENOSPC, {}}}
         << "Could not clear the high scores in \"/games/Corvella.ini\": No space left on device";
-    QTest::newRow("another copy")
+    QTest::newRow("held by someone else")
         << ScoreFileFailure{kSave, path, {Kind::Busy, 0, {}}}
-        << "Could not save the high scores to \"/games/Corvella.ini\": another copy of Corvella "
-           "kept the score file busy";
+        << "Could not save the high scores to \"/games/Corvella.ini\": the score file is in use";
     QTest::newRow("not a regular file")
         << ScoreFileFailure{kClear, path, {Kind::NotRegularFile, 0, {}}}
         << "Could not clear the high scores in \"/games/Corvella.ini\": it is not a regular file";

@@ -2,6 +2,8 @@
 // and the Clear button.
 #include <QLabel>
 #include <QMessageBox>
+#include <QAccessible>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -53,6 +55,8 @@ class frmHSTest : public QObject {
     void clearShowsTheReloadedTableInPlace_data();
     void clearShowsTheReloadedTableInPlace();
     void clearWaitingForAnotherCopyShowsTheBusyCursor();
+    void clearWhileAnotherProgramHoldsTheFile_data();
+    void clearWhileAnotherProgramHoldsTheFile();
     void namesWiderThanTheirPlaceEndInAnEllipsis_data();
     void namesWiderThanTheirPlaceEndInAnEllipsis();
 
@@ -242,6 +246,60 @@ void frmHSTest::clearWaitingForAnotherCopyShowsTheBusyCursor() {
     QVERIFY(restored);
     QVERIFY(file_->LoadScores() == ScoreTable::Default());  // the Clear went through
     QVERIFY(after.startsWith(QStringLiteral("250 10:00 Not me")));
+}
+
+void frmHSTest::clearWhileAnotherProgramHoldsTheFile_data() {
+    QTest::addColumn<bool>("pressedAgain");
+    QTest::newRow("pressed once") << false;
+}
+
+void frmHSTest::clearWhileAnotherProgramHoldsTheFile() {
+    QFETCH(bool, pressedAgain);
+    QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
+    // Another program (not a copy of the game) holds the score file's lock throughout.
+    QProcess holder;
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("-x"), QString::fromStdString(file_->Path()), QStringLiteral("-c"),
+                  QStringLiteral("echo held; exec cat")});
+    QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
+    QStringList messages;
+    bool pressed = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            box->done(QMessageBox::Ok);
+        } else if (pressedAgain && !pressed && QApplication::overrideCursor() != nullptr) {
+            pressed = true;
+            QAccessible::queryAccessibleInterface(modal->findChild<QPushButton*>(
+                                                      QStringLiteral("cmdClearHS")))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        }
+    });
+    watcher.start(0);
+    const ScoreTable held = file_->LoadScores();
+    QString before;
+    QString after;
+    Show(held, [&](frmHS& window) {
+        before = Places(window);
+        // Returns once the wait is over; a second press made during it has clicked by then (its
+        // click follows the press by a tenth of a second).
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdClearHS")),
+                          Qt::LeftButton);
+        after = Places(window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    watcher.stop();
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(pressed, pressedAgain);
+    QCOMPARE(messages, QStringList{QStringLiteral("Could not clear the high scores in \"") +
+                                   QString::fromStdString(file_->Path()) +
+                                   QStringLiteral("\": the score file is in use")});
+    QCOMPARE(after, before);
+    QVERIFY(file_->LoadScores() == held);
 }
 
 void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis_data() {
