@@ -160,12 +160,19 @@ void frmHS::Fill(const ScoreTable& table) {
 }
 
 void frmHS::OnClear() {
+    // One Clear at a time: a press that arrives while one waits for the score file (a screen
+    // reader's, which the busy cursor does not hold back) finds it running and does nothing.
+    if (clearing_) {
+        return;
+    }
+    clearing_ = true;
     // The window stays open and shows the reloaded table in place: hiding a modal dialog would
     // end its exec(), and a second exec() from inside it is refused.
     if (const std::optional<ScoreFileFailure> error = scoreFile_.ResetScores(BusyWhileWaiting())) {
         ShowScoreFileError(this, *error);
     }
     Fill(scoreFile_.LoadScores(BusyWhileWaiting()));
+    clearing_ = false;
 }
 
 }  // namespace corvella

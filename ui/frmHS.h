@@ -19,7 +19,8 @@ class FittedLabel;
 
 // The high-score window: the three best games by moves on the left, the three best by time on
 // the right, and under the title the current game's moves and time texts. Modal and fixed in
-// size. OK, Enter and Esc close it; Clear resets the score file and shows the reloaded table.
+// size. OK, Enter and Esc close it; Clear resets the score file and shows the reloaded table, and
+// does nothing while a Clear is already running.
 class frmHS final : public QDialog {
     Q_OBJECT
 
@@ -56,6 +57,8 @@ class frmHS final : public QDialog {
     std::array<FittedLabel*, 2> you_{};
     QPushButton* cmdExit_ = nullptr;
     QPushButton* cmdClearHS_ = nullptr;
+    // A Clear is running (it may wait for the score file, with events going on).
+    bool clearing_ = false;
 };
 
 }  // namespace corvella

@@ -251,6 +251,8 @@ void frmHSTest::clearWaitingForAnotherCopyShowsTheBusyCursor() {
 void frmHSTest::clearWhileAnotherProgramHoldsTheFile_data() {
     QTest::addColumn<bool>("pressedAgain");
     QTest::newRow("pressed once") << false;
+    // As a screen reader or voice control presses it, which no busy cursor holds back.
+    QTest::newRow("pressed again during the wait") << true;
 }
 
 void frmHSTest::clearWhileAnotherProgramHoldsTheFile() {
