@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -509,8 +510,12 @@ void MainFrm::GameWon() {
     Refresh();
     // 3. A game won with the help of a hint takes no place: the tables record unaided play. The
     // ranking records the moves and seconds the two labels show.
-    RankFinishedGame(scoreFile_, game_.Moves(), game_.Seconds(), !game_.HintUsed(),
-                     ScoreDialogCalls(this, scoreFile_, [this] { return CurrentScores(); }));
+    WithScoreFile([this] {
+        RankFinishedGame(scoreFile_, game_.Moves(), game_.Seconds(), !game_.HintUsed(),
+                         ScoreDialogCalls(
+                             this, scoreFile_, [this] { return CurrentScores(); },
+                             [this] { return !closeWanted_; }));
+    });
 }
 
 void MainFrm::ShowWonMessage() {
@@ -525,7 +530,32 @@ void MainFrm::ShowWonMessage() {
 }
 
 void MainFrm::OnViewHighscores() {
-    ViewHighscores(this, scoreFile_, [this] { return CurrentScores(); });
+    WithScoreFile([this] {
+        ViewHighscores(
+            this, scoreFile_, [this] { return CurrentScores(); },
+            [this] { return !closeWanted_; });
+    });
+}
+
+void MainFrm::WithScoreFile(const std::function<void()>& work) {
+    scoreWork_ = true;
+    work();
+    scoreWork_ = false;
+    if (closeWanted_) {
+        closeWanted_ = false;
+        close();
+    }
+}
+
+void MainFrm::closeEvent(QCloseEvent* event) {
+    // Asked while the score file is awaited (the only time the window takes a close in the midst
+    // of that work): held until the work is done, then carried out.
+    if (scoreWork_) {
+        closeWanted_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QStringList MainFrm::MenuTitles() const {

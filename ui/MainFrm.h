@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,9 @@ class MainFrm final : public QMainWindow {
   protected:
     // Takes the hint's words away on a mouse press anywhere in the window, while they show.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A close asked for while the score file is awaited ends the game once that work is done,
+    // without the windows that would have followed it (a failed save is still told).
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildControls();
@@ -104,6 +108,9 @@ class MainFrm final : public QMainWindow {
     // The end of a won game, in order: "You won!" while the clock still runs behind it; then the
     // board freezes and the clock stops; then the ranking, the name prompt and the high scores.
     void GameWon();
+    // Runs `work`, which uses the score file and the windows that follow it; a close asked for
+    // meanwhile is carried out when it is done.
+    void WithScoreFile(const std::function<void()>& work);
     void ShowWonMessage();
     // The menu bar's titles, mnemonics included, for the list of keys.
     QStringList MenuTitles() const;
@@ -138,6 +145,9 @@ class MainFrm final : public QMainWindow {
     // Takes the hint's words away a few seconds after they appear; they show while wanted.
     QTimer* hintWordsTimer_ = nullptr;
     bool hintWordsWanted_ = false;
+    // Work on the score file is running, and the player has asked to close the game meanwhile.
+    bool scoreWork_ = false;
+    bool closeWanted_ = false;
     QAction* mnuFileViewHS_ = nullptr;
     QAction* mnuFileExit_ = nullptr;
     QAction* mnuGameNew_ = nullptr;

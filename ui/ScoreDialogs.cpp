@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <memory>
 #include <utility>
 
+#include "BusyInputFilter.h"
 #include "ScoreTexts.h"
 #include "frmInputName.h"
 
@@ -18,28 +20,37 @@ void ShowScoreFileError(QWidget* parent, const ScoreFileFailure& failure) {
 }
 
 LockWaitSign BusyWhileWaiting() {
-    return [](LockWait stage) {
+    // Shared by the copies of the sign, which one wait at a time goes through.
+    auto filter = std::make_shared<std::unique_ptr<BusyInputFilter>>();
+    return [filter](LockWait stage) {
         if (stage == LockWait::Ended) {
+            filter->reset();
             QApplication::restoreOverrideCursor();
             return;
         }
         if (stage == LockWait::Began) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
+            *filter = std::make_unique<BusyInputFilter>();
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents();
     };
 }
 
 RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
-                              frmHS::YourScoresSource yourScores) {
+                              frmHS::YourScoresSource yourScores, StillWanted wanted) {
     return {
-        [parent](PlaceFor HSFor, PlacesTaken HSPos) {
+        [parent, wanted](PlaceFor HSFor, PlacesTaken HSPos) {
+            if (!wanted()) {
+                return std::string();
+            }
             frmInputName dialog(parent);
             return dialog.GetName(HSFor, HSPos);
         },
-        [parent, &scoreFile, yourScores = std::move(yourScores)](const ScoreTable& table) {
-            frmHS window(scoreFile, yourScores, parent);
-            window.ShowScores(table);
+        [parent, &scoreFile, yourScores = std::move(yourScores), wanted](const ScoreTable& table) {
+            if (wanted()) {
+                frmHS window(scoreFile, yourScores, parent);
+                window.ShowScores(table);
+            }
         },
         [parent](const ScoreFileFailure& failure) { ShowScoreFileError(parent, failure); },
         [parent] {
@@ -52,9 +63,12 @@ RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
 }
 
 void ViewHighscores(QWidget* parent, const ScoreFile& scoreFile,
-                    const frmHS::YourScoresSource& yourScores) {
-    frmHS window(scoreFile, yourScores, parent);
-    window.ShowScores(scoreFile.LoadScores(BusyWhileWaiting()));
+                    const frmHS::YourScoresSource& yourScores, const StillWanted& wanted) {
+    const ScoreTable table = scoreFile.LoadScores(BusyWhileWaiting());
+    if (wanted()) {
+        frmHS window(scoreFile, yourScores, parent);
+        window.ShowScores(table);
+    }
 }
 
 }  // namespace corvella

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "RankFinishedGame.h"
 #include "ScoreFile.h"
 #include "frmHS.h"
@@ -13,18 +15,25 @@ namespace corvella {
 void ShowScoreFileError(QWidget* parent, const ScoreFileFailure& failure);
 
 // For a score-file operation on the window thread: while it waits for another copy of the game
-// to let go of the file, the busy cursor shows and the windows keep painting and ticking (input
-// waits until the end).
+// (or anything else) to let go of the file, the busy cursor shows, the windows keep painting and
+// ticking and take no input (BusyInputFilter), and a request to close a window reaches it, to be
+// carried out once the window's work is done.
 LockWaitSign BusyWhileWaiting();
 
-// The real windows for RankFinishedGame: a fresh frmInputName per prompt, a frmHS for the table,
-// ShowScoreFileError for a failed save, all over `parent`, and BusyWhileWaiting. `scoreFile` must
-// outlive the calls.
-RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
-                              frmHS::YourScoresSource yourScores);
+// Whether the windows that follow a score-file operation are still wanted: false once the player
+// has asked to close the game while the operation waited.
+using StillWanted = std::function<bool()>;
 
-// View Highscores: the table in the score file, shown in a frmHS over `parent` until closed.
+// The real windows for RankFinishedGame: a fresh frmInputName per prompt, a frmHS for the table,
+// ShowScoreFileError for a failed save, all over `parent`, and BusyWhileWaiting. Where `wanted`
+// says no, neither the name prompt (the name is left empty, as when the prompt is closed) nor the
+// table is shown; a failed save is still told. `scoreFile` must outlive the calls.
+RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
+                              frmHS::YourScoresSource yourScores, StillWanted wanted);
+
+// View Highscores: the table in the score file, shown in a frmHS over `parent` until closed, if
+// still `wanted` once it is loaded.
 void ViewHighscores(QWidget* parent, const ScoreFile& scoreFile,
-                    const frmHS::YourScoresSource& yourScores);
+                    const frmHS::YourScoresSource& yourScores, const StillWanted& wanted);
 
 }  // namespace corvella

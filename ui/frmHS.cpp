@@ -1,5 +1,6 @@
 #include "frmHS.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -173,6 +174,21 @@ void frmHS::OnClear() {
     }
     Fill(scoreFile_.LoadScores(BusyWhileWaiting()));
     clearing_ = false;
+    if (closeWanted_) {
+        closeWanted_ = false;
+        close();
+    }
+}
+
+void frmHS::closeEvent(QCloseEvent* event) {
+    // Asked while Clear waits for the score file: held until the Clear is done (and its message,
+    // if it failed, has been read), then carried out.
+    if (clearing_) {
+        closeWanted_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 }  // namespace corvella

@@ -10,6 +10,7 @@
 #include "ScoreTable.h"
 
 class QLabel;
+class QCloseEvent;
 class QPaintEvent;
 class QPushButton;
 
@@ -20,7 +21,7 @@ class FittedLabel;
 // The high-score window: the three best games by moves on the left, the three best by time on
 // the right, and under the title the current game's moves and time texts. Modal and fixed in
 // size. OK, Enter and Esc close it; Clear resets the score file and shows the reloaded table, and
-// does nothing while a Clear is already running.
+// does nothing while a Clear is already running; a close asked for meanwhile waits for it.
 class frmHS final : public QDialog {
     Q_OBJECT
 
@@ -41,6 +42,8 @@ class frmHS final : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // A close asked for while Clear runs is carried out once it is done.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildHeadings();
@@ -57,8 +60,10 @@ class frmHS final : public QDialog {
     std::array<FittedLabel*, 2> you_{};
     QPushButton* cmdExit_ = nullptr;
     QPushButton* cmdClearHS_ = nullptr;
-    // A Clear is running (it may wait for the score file, with events going on).
+    // A Clear is running (it may wait for the score file, with events going on), and the player
+    // has asked to close the window meanwhile.
     bool clearing_ = false;
+    bool closeWanted_ = false;
 };
 
 }  // namespace corvella
