@@ -152,10 +152,6 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <translation>Die Bestenliste konnte nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>another copy of Corvella kept the score file busy</source>
-        <translation>eine andere Kopie von Corvella hat die Datei zu lange belegt</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>es handelt sich nicht um eine gewöhnliche Datei</translation>
     </message>
@@ -172,6 +168,15 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
         <translation>Diese Partie kommt nicht in die Bestenliste, weil ein Tipp verwendet wurde.</translation>
+    </message>
+    <message>
+        <source>the score file is in use</source>
+        <translation>die Datei der Bestenliste ist gerade belegt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <extracomment>%1 is the path of the link</extracomment>
+        <translation>„%1“ ist eine symbolische Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den alle schreiben dürfen; ihr wird nicht gefolgt</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@ Publicado bajo la licencia MIT.</translation>
         <translation>No se pudieron guardar los récords en «%1»: %2</translation>
     </message>
     <message>
-        <source>another copy of Corvella kept the score file busy</source>
-        <translation>otra copia de Corvella tuvo ocupado el archivo demasiado tiempo</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -172,6 +168,15 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
         <translation>Esta partida no entra en los récords porque se usó una pista.</translation>
+    </message>
+    <message>
+        <source>the score file is in use</source>
+        <translation>el archivo de puntuaciones está en uso</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <extracomment>%1 is the path of the link</extracomment>
+        <translation>«%1» es un enlace simbólico que otro usuario creó en una carpeta en la que todos pueden escribir; no se sigue</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@ Publié sous la licence MIT.</translation>
         <translation>Impossible d’enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>another copy of Corvella kept the score file busy</source>
-        <translation>une autre copie de Corvella a occupé le fichier trop longtemps</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
@@ -172,6 +168,15 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
         <translation>Cette partie n’entre pas dans les meilleurs scores, car un indice a été utilisé.</translation>
+    </message>
+    <message>
+        <source>the score file is in use</source>
+        <translation>le fichier des scores est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <extracomment>%1 is the path of the link</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est un lien symbolique qu’un autre utilisateur a créé dans un dossier où tout le monde peut écrire&#xa0;; il n’est pas suivi</translation>
     </message>
 </context>
 <context>
