@@ -57,6 +57,7 @@ class frmHSTest : public QObject {
     void clearWaitingForAnotherCopyShowsTheBusyCursor();
     void clearWhileAnotherProgramHoldsTheFile_data();
     void clearWhileAnotherProgramHoldsTheFile();
+    void keysDuringTheWaitAreIgnored();
     void namesWiderThanTheirPlaceEndInAnEllipsis_data();
     void namesWiderThanTheirPlaceEndInAnEllipsis();
 
@@ -302,6 +303,42 @@ void frmHSTest::clearWhileAnotherProgramHoldsTheFile() {
                                    QStringLiteral("\": the score file is in use")});
     QCOMPARE(after, before);
     QVERIFY(file_->LoadScores() == held);
+}
+
+void frmHSTest::keysDuringTheWaitAreIgnored() {
+    QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
+    QProcess holder;
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("-x"), QString::fromStdString(file_->Path()), QStringLiteral("-c"),
+                  QStringLiteral("echo held; exec cat")});
+    QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
+    // Once the busy cursor shows: Esc, which would close the window, then the lock goes.
+    bool escSent = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* modal = QApplication::activeModalWidget();
+        if (!escSent && QApplication::overrideCursor() != nullptr && modal != nullptr) {
+            escSent = true;
+            QTest::keyClick(modal, Qt::Key_Escape);
+            holder.closeWriteChannel();
+        }
+    });
+    watcher.start(0);
+    bool openAfterClear = false;
+    QString after;
+    Show(Sample(), [&](frmHS& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdClearHS")),
+                          Qt::LeftButton);
+        openAfterClear = window.isVisible();
+        after = Places(window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    watcher.stop();
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(escSent);
+    QVERIFY(openAfterClear);
+    QVERIFY(after.startsWith(QStringLiteral("250 10:00 Not me")));  // the Clear went through
+    QVERIFY(!leftOpen_);  // and Esc closes the window again once the wait is over
 }
 
 void frmHSTest::namesWiderThanTheirPlaceEndInAnEllipsis_data() {
