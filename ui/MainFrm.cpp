@@ -510,11 +510,11 @@ void MainFrm::GameWon() {
     Refresh();
     // 3. A game won with the help of a hint takes no place: the tables record unaided play. The
     // ranking records the moves and seconds the two labels show.
-    WithScoreFile([this] {
+    scoreWork_.Run([this] {
         RankFinishedGame(scoreFile_, game_.Moves(), game_.Seconds(), !game_.HintUsed(),
                          ScoreDialogCalls(
                              this, scoreFile_, [this] { return CurrentScores(); },
-                             [this] { return !closeWanted_; }));
+                             [this] { return !scoreWork_.CloseWanted(); }));
     });
 }
 
@@ -530,32 +530,19 @@ void MainFrm::ShowWonMessage() {
 }
 
 void MainFrm::OnViewHighscores() {
-    WithScoreFile([this] {
+    scoreWork_.Run([this] {
         ViewHighscores(
             this, scoreFile_, [this] { return CurrentScores(); },
-            [this] { return !closeWanted_; });
+            [this] { return !scoreWork_.CloseWanted(); });
     });
-}
-
-void MainFrm::WithScoreFile(const std::function<void()>& work) {
-    scoreWork_ = true;
-    work();
-    scoreWork_ = false;
-    if (closeWanted_) {
-        closeWanted_ = false;
-        close();
-    }
 }
 
 void MainFrm::closeEvent(QCloseEvent* event) {
     // Asked while the score file is awaited (the only time the window takes a close in the midst
     // of that work): held until the work is done, then carried out.
-    if (scoreWork_) {
-        closeWanted_ = true;
-        event->ignore();
-        return;
+    if (!scoreWork_.Holds(event)) {
+        QMainWindow::closeEvent(event);
     }
-    QMainWindow::closeEvent(event);
 }
 
 QStringList MainFrm::MenuTitles() const {

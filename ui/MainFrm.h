@@ -3,13 +3,13 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "Clock.h"
 #include "Direction.h"
 #include "Game.h"
+#include "HeldClose.h"
 #include "HelpDialogs.h"
 #include "HintFinder.h"
 #include "HintRunner.h"
@@ -108,9 +108,6 @@ class MainFrm final : public QMainWindow {
     // The end of a won game, in order: "You won!" while the clock still runs behind it; then the
     // board freezes and the clock stops; then the ranking, the name prompt and the high scores.
     void GameWon();
-    // Runs `work`, which uses the score file and the windows that follow it; a close asked for
-    // meanwhile is carried out when it is done.
-    void WithScoreFile(const std::function<void()>& work);
     void ShowWonMessage();
     // The menu bar's titles, mnemonics included, for the list of keys.
     QStringList MenuTitles() const;
@@ -145,9 +142,9 @@ class MainFrm final : public QMainWindow {
     // Takes the hint's words away a few seconds after they appear; they show while wanted.
     QTimer* hintWordsTimer_ = nullptr;
     bool hintWordsWanted_ = false;
-    // Work on the score file is running, and the player has asked to close the game meanwhile.
-    bool scoreWork_ = false;
-    bool closeWanted_ = false;
+    // The score file's work (a win's ranking, View Highscores) and the windows that follow it,
+    // with a close asked for meanwhile held until it is done.
+    HeldClose scoreWork_{this};
     QAction* mnuFileViewHS_ = nullptr;
     QAction* mnuFileExit_ = nullptr;
     QAction* mnuGameNew_ = nullptr;

@@ -161,34 +161,25 @@ void frmHS::Fill(const ScoreTable& table) {
 }
 
 void frmHS::OnClear() {
-    // One Clear at a time: a press that arrives while one waits for the score file (a screen
-    // reader's, which the busy cursor does not hold back) finds it running and does nothing.
-    if (clearing_) {
-        return;
-    }
-    clearing_ = true;
-    // The window stays open and shows the reloaded table in place: hiding a modal dialog would
-    // end its exec(), and a second exec() from inside it is refused.
-    if (const std::optional<ScoreFileFailure> error = scoreFile_.ResetScores(BusyWhileWaiting())) {
-        ShowScoreFileError(this, *error);
-    }
-    Fill(scoreFile_.LoadScores(BusyWhileWaiting()));
-    clearing_ = false;
-    if (closeWanted_) {
-        closeWanted_ = false;
-        close();
-    }
+    // A press that arrives while a Clear waits for the score file (a screen reader's, which the
+    // busy wait does not hold back) finds it running and does nothing. The window stays open and
+    // shows the reloaded table in place: hiding a modal dialog would end its exec(), and a second
+    // exec() from inside it is refused.
+    clearing_.Run([this] {
+        if (const std::optional<ScoreFileFailure> error =
+                scoreFile_.ResetScores(BusyWhileWaiting())) {
+            ShowScoreFileError(this, *error);
+        }
+        Fill(scoreFile_.LoadScores(BusyWhileWaiting()));
+    });
 }
 
 void frmHS::closeEvent(QCloseEvent* event) {
     // Asked while Clear waits for the score file: held until the Clear is done (and its message,
     // if it failed, has been read), then carried out.
-    if (clearing_) {
-        closeWanted_ = true;
-        event->ignore();
-        return;
+    if (!clearing_.Holds(event)) {
+        QDialog::closeEvent(event);
     }
-    QDialog::closeEvent(event);
 }
 
 }  // namespace corvella

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "HeldClose.h"
 #include "ScoreFile.h"
 #include "ScoreTable.h"
 
@@ -60,10 +61,9 @@ class frmHS final : public QDialog {
     std::array<FittedLabel*, 2> you_{};
     QPushButton* cmdExit_ = nullptr;
     QPushButton* cmdClearHS_ = nullptr;
-    // A Clear is running (it may wait for the score file, with events going on), and the player
-    // has asked to close the window meanwhile.
-    bool clearing_ = false;
-    bool closeWanted_ = false;
+    // Clear, one at a time (it may wait for the score file, with events going on), with a close
+    // asked for meanwhile held until it is done.
+    HeldClose clearing_{this};
 };
 
 }  // namespace corvella
