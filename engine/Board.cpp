@@ -2,29 +2,6 @@
 
 namespace corvella {
 
-namespace {
-
-bool OnBoard(int cell) {
-    return cell >= 0 && cell < Board::kCells;
-}
-
-// The cell index difference of one step in `direction`.
-int Step(Direction direction) {
-    switch (direction) {
-        case Direction::Left:
-            return -1;
-        case Direction::Right:
-            return 1;
-        case Direction::Up:
-            return -Board::kSide;
-        case Direction::Down:
-            break;
-    }
-    return Board::kSide;
-}
-
-}  // namespace
-
 Board::Board() : blank_(kCells - 1) {
     for (int cell = 0; cell < kCells - 1; ++cell) {
         tiles_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(cell + 1);
@@ -43,6 +20,33 @@ bool Board::IsSolved() const {
     return *this == Board();
 }
 
+bool Board::IsValid() const {
+    unsigned seen = 0;
+    for (const std::uint8_t value : tiles_) {
+        if (value >= kCells || (seen & (1u << value)) != 0) {
+            return false;
+        }
+        seen |= 1u << value;
+    }
+    return true;
+}
+
+bool Board::IsSolvable() const {
+    if (!IsValid()) {
+        return false;
+    }
+    int inversions = 0;
+    for (int i = 0; i < kCells; ++i) {
+        const int a = At(i) == 0 ? kCells : At(i);
+        for (int j = i + 1; j < kCells; ++j) {
+            const int b = At(j) == 0 ? kCells : At(j);
+            inversions += a > b ? 1 : 0;
+        }
+    }
+    const int distance = (kSide - 1 - blank_ / kSide) + (kSide - 1 - blank_ % kSide);
+    return inversions % 2 == distance % 2;
+}
+
 bool Board::SlideTiles(int target) {
     const std::optional<Direction> toward = DirectionBetween(blank_, target);
     if (!toward) {
@@ -57,17 +61,9 @@ bool Board::SlideTiles(int target) {
     return true;
 }
 
-int Board::Neighbour(int cell, Direction direction) {
-    if (!OnBoard(cell)) {
-        return -1;
-    }
-    const int row = cell / kSide;
-    const int column = cell % kSide;
-    const bool edge = (direction == Direction::Left && column == 0) ||
-                      (direction == Direction::Right && column == kSide - 1) ||
-                      (direction == Direction::Up && row == 0) ||
-                      (direction == Direction::Down && row == kSide - 1);
-    return edge ? -1 : cell + Step(direction);
+bool Board::AreNeighbours(int cellA, int cellB) {
+    const std::optional<Direction> toward = DirectionBetween(cellA, cellB);
+    return toward && Neighbour(cellA, *toward) == cellB;
 }
 
 std::optional<Direction> Board::DirectionBetween(int from, int to) {

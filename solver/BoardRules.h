@@ -7,17 +7,10 @@
 
 namespace corvella::solver {
 
-// What the solver checks of a board it is given, and its moves as single slides. The goal is
-// Board(): 1..15 in row order with the blank in the bottom-right cell (index 15).
+// The solver's moves as single slides of one tile into the blank, checked against the board's
+// own neighbours (Board::AreNeighbours) and made by its own slide.
 class BoardRules {
   public:
-    // True when the cells hold each of 0..15 exactly once.
-    static bool IsValid(const Board& board);
-    // True when a valid board can reach the goal: the permutation's parity (blank counted as 16)
-    // equals the parity of the blank's row plus column distance from its home cell.
-    static bool IsSolvable(const Board& board);
-    // True when both cells are on the board and share a side.
-    static bool AreAdjacent(int cellA, int cellB);
     // The move that slides the tile on `from` into the blank; nullopt when `from` is not next
     // to the blank.
     static std::optional<Move> SlideFrom(const Board& board, int from);

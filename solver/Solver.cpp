@@ -8,11 +8,11 @@ namespace corvella::solver {
 
 SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
     SolveResult result;
-    if (!BoardRules::IsValid(board)) {
+    if (!board.IsValid()) {
         result.status = SolveStatus::kInvalid;
         return result;
     }
-    if (!BoardRules::IsSolvable(board)) {
+    if (!board.IsSolvable()) {
         result.status = SolveStatus::kUnsolvable;
         return result;
     }

@@ -132,6 +132,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BetweenCase{5, 10, std::nullopt}, BetweenCase{5, 5, std::nullopt},
                       BetweenCase{-1, 3, std::nullopt}, BetweenCase{12, 16, std::nullopt}));
 
+struct PairCase {
+    int cellA;
+    int cellB;
+    bool neighbours;
+};
+
+class BoardNeighboursTest : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(BoardNeighboursTest, ShareASide) {
+    EXPECT_EQ(Board::AreNeighbours(GetParam().cellA, GetParam().cellB), GetParam().neighbours);
+    EXPECT_EQ(Board::AreNeighbours(GetParam().cellB, GetParam().cellA), GetParam().neighbours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, BoardNeighboursTest,
+    ::testing::Values(PairCase{5, 6, true}, PairCase{5, 1, true}, PairCase{11, 15, true},
+                      PairCase{3, 4, false},  // next in row order, but a row apart
+                      PairCase{5, 10, false}, PairCase{12, 14, false}, PairCase{1, 9, false},
+                      PairCase{5, 5, false}, PairCase{-1, 0, false}, PairCase{15, 16, false}));
+
 TEST(DirectionTest, OppositeGoesBack) {
     EXPECT_EQ(Opposite(Direction::Left), Direction::Right);
     EXPECT_EQ(Opposite(Direction::Right), Direction::Left);

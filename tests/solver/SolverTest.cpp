@@ -114,7 +114,7 @@ int BreadthFirstDistance(const Board& start) {
             ++blank;
         }
         for (int from = 0; from < Board::kCells; ++from) {
-            if (BoardRules::AreAdjacent(from, blank)) {
+            if (Board::AreNeighbours(from, blank)) {
                 const std::uint64_t tile = (code >> (4 * from)) & 15;
                 const std::uint64_t next = code - (tile << (4 * from)) + (tile << (4 * blank));
                 if (distance.emplace(next, distance[code] + 1).second) {

@@ -40,6 +40,15 @@ inline std::string Rows(const Board& board) {
     return text;
 }
 
+// The board as one line of sixteen numbers, 0 for the blank: how test listings name a case.
+inline std::string OneLine(const Board& board) {
+    std::string text;
+    for (const std::uint8_t tile : board.InRowOrder()) {
+        text += (text.empty() ? "" : " ") + std::to_string(tile);
+    }
+    return text;
+}
+
 // The goal, as tests write boards.
 inline constexpr const char* kSolvedRows = R"(
  1  2  3  4

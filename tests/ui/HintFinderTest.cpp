@@ -3,7 +3,6 @@
 
 #include <stop_token>
 
-#include "BoardRules.h"
 #include "BoardText.h"
 #include "HintFinder.h"
 
@@ -33,8 +32,8 @@ TEST(HintFinderTest, ASolvedBoardHasNoHint) {
 TEST(HintFinderTest, AStopAskedBeforehandSearchesNothing) {
     const Board board = BoardFrom(kSixtyFourMoves);
     // A board the solver would solve: nothing comes back only because of the stop.
-    ASSERT_TRUE(solver::BoardRules::IsValid(board));
-    ASSERT_TRUE(solver::BoardRules::IsSolvable(board));
+    ASSERT_TRUE(board.IsValid());
+    ASSERT_TRUE(board.IsSolvable());
     std::stop_source stop;
     stop.request_stop();
     EXPECT_FALSE(FindHint(board, stop.get_token()));
