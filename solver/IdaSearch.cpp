@@ -11,31 +11,26 @@ namespace {
 // Polling the stop token every 4096 expansions keeps its cost invisible and the reaction fast.
 constexpr std::uint64_t kPollMask = 4096 - 1;
 
-// The cells next to each cell, in a fixed order (up, left, right, down) so that every run makes
-// the same choices and finds the same solution.
+// The cells next to each cell, as the board defines them (Board::Neighbour), in a table made at
+// compile time: the search reads it at every node, hundreds of millions of times. The order is
+// fixed (up, left, right, down) so that every run makes the same choices and finds the same
+// solution.
 struct Around {
     std::array<std::uint8_t, 4> cells{};
     int count = 0;
 };
 
-constexpr std::array<Around, 16> kAround = [] {
-    std::array<Around, 16> around{};
-    for (int cell = 0; cell < 16; ++cell) {
+constexpr std::array<Around, Board::kCells> kAround = [] {
+    std::array<Around, Board::kCells> around{};
+    for (int cell = 0; cell < Board::kCells; ++cell) {
         auto& entry = around[static_cast<std::size_t>(cell)];
-        const auto add = [&entry](int next) {
-            entry.cells[static_cast<std::size_t>(entry.count++)] = static_cast<std::uint8_t>(next);
-        };
-        if (cell >= 4) {
-            add(cell - 4);
-        }
-        if (cell % 4 != 0) {
-            add(cell - 1);
-        }
-        if (cell % 4 != 3) {
-            add(cell + 1);
-        }
-        if (cell < 12) {
-            add(cell + 4);
+        for (const Direction way :
+             {Direction::Up, Direction::Left, Direction::Right, Direction::Down}) {
+            const int next = Board::Neighbour(cell, way);
+            if (next >= 0) {
+                entry.cells[static_cast<std::size_t>(entry.count++)] =
+                    static_cast<std::uint8_t>(next);
+            }
         }
     }
     return around;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "Board.h"
 #include "PatternIndex.h"
 #include "PatternPartition.h"
 #include "PatternTables.h"
@@ -17,29 +18,45 @@ constexpr std::uint32_t kAllCells = 0xFFFF;
 constexpr std::uint32_t kLeftColumn = 0x1111;
 constexpr std::uint32_t kRightColumn = 0x8888;
 
-// The cells next to each cell, as a bit mask.
-constexpr std::array<std::uint32_t, 16> kNeighbours = [] {
-    std::array<std::uint32_t, 16> masks{};
-    for (int cell = 0; cell < 16; ++cell) {
-        const int row = cell / 4;
-        const int column = cell % 4;
-        std::uint32_t mask = 0;
-        mask |= row > 0 ? 1u << (cell - 4) : 0u;
-        mask |= row < 3 ? 1u << (cell + 4) : 0u;
-        mask |= column > 0 ? 1u << (cell - 1) : 0u;
-        mask |= column < 3 ? 1u << (cell + 1) : 0u;
-        masks[static_cast<std::size_t>(cell)] = mask;
+// The cells next to each cell, as the board defines them (Board::Neighbour), as bit masks made at
+// compile time, so that the build's inner loop meets the blank's region with one AND.
+constexpr std::array<std::uint32_t, Board::kCells> kNeighbours = [] {
+    std::array<std::uint32_t, Board::kCells> masks{};
+    for (int cell = 0; cell < Board::kCells; ++cell) {
+        for (const Direction way :
+             {Direction::Up, Direction::Left, Direction::Right, Direction::Down}) {
+            const int next = Board::Neighbour(cell, way);
+            masks[static_cast<std::size_t>(cell)] |= next >= 0 ? 1u << next : 0u;
+        }
     }
     return masks;
 }();
+
+// The cells of `cells` and all their neighbours: kNeighbours for all cells at once, as whole-board
+// shifts with the side columns masked so that no step wraps into the next row. The build grows a
+// region for every placement it reaches, too often for a loop over the cells; the check below
+// holds the shifts to the board's neighbours.
+constexpr std::uint32_t Spread(std::uint32_t cells) {
+    const std::uint32_t spread = cells | (cells << 4) | (cells >> 4) |
+                                 ((cells << 1) & ~kLeftColumn) | ((cells >> 1) & ~kRightColumn);
+    return spread & kAllCells;
+}
+
+static_assert([] {
+    for (int cell = 0; cell < Board::kCells; ++cell) {
+        const std::uint32_t one = 1u << cell;
+        if (Spread(one) != (one | kNeighbours[static_cast<std::size_t>(cell)])) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 // Every cell the blank can reach from `start` through the cells of `free` (which holds `start`).
 std::uint32_t BlankRegion(std::uint32_t start, std::uint32_t free) {
     std::uint32_t region = 1u << start;
     for (;;) {
-        std::uint32_t grown = region | (region << 4) | (region >> 4) |
-                              ((region << 1) & ~kLeftColumn) | ((region >> 1) & ~kRightColumn);
-        grown &= free & kAllCells;
+        const std::uint32_t grown = Spread(region) & free;
         if (grown == region) {
             return region;
         }
