@@ -1,6 +1,6 @@
 #include "BoardRules.h"
 
-namespace corvella::solver {
+namespace corvella {
 
 std::optional<Move> BoardRules::SlideFrom(const Board& board, int from) {
     const int blank = board.BlankIndex();
@@ -18,4 +18,4 @@ bool BoardRules::Apply(Board& board, const Move& move) {
     return board.SlideTiles(move.from);
 }
 
-}  // namespace corvella::solver
+}  // namespace corvella

@@ -5,7 +5,7 @@
 #include "Board.h"
 #include "Solver.h"
 
-namespace corvella::solver {
+namespace corvella {
 
 // The solver's moves as single slides of one tile into the blank, checked against the board's
 // own neighbours (Board::AreNeighbours) and made by its own slide.
@@ -19,4 +19,4 @@ class BoardRules {
     static bool Apply(Board& board, const Move& move);
 };
 
-}  // namespace corvella::solver
+}  // namespace corvella

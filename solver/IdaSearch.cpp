@@ -5,7 +5,7 @@
 
 #include "PatternIndex.h"
 
-namespace corvella::solver {
+namespace corvella {
 namespace {
 
 // Polling the stop token every 4096 expansions keeps its cost invisible and the reaction fast.
@@ -196,4 +196,4 @@ bool IdaSearch::Expand(int blank, int previous, int depth, const Estimate& estim
     return false;
 }
 
-}  // namespace corvella::solver
+}  // namespace corvella

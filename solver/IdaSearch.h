@@ -8,7 +8,7 @@
 #include "PatternPartition.h"
 #include "PatternTables.h"
 
-namespace corvella::solver {
+namespace corvella {
 
 // Iterative-deepening A* over the puzzle, estimating with the additive pattern tables looked up
 // for the board and for its mirror image about the main diagonal, whichever is larger. A move
@@ -67,4 +67,4 @@ class IdaSearch {
     std::uint64_t expanded_ = 0;
 };
 
-}  // namespace corvella::solver
+}  // namespace corvella

@@ -10,7 +10,7 @@
 #include "PatternPartition.h"
 #include "PatternTables.h"
 
-namespace corvella::solver {
+namespace corvella {
 namespace {
 
 constexpr std::uint8_t kUnreached = 0xFF;
@@ -157,4 +157,4 @@ std::vector<std::uint8_t> PatternDatabaseBuilder::BuildTableFile() {
     return bytes;
 }
 
-}  // namespace corvella::solver
+}  // namespace corvella

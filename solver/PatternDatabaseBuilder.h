@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace corvella::solver {
+namespace corvella {
 
 // Computes one additive pattern table by breadth-first search backwards from the goal. Only
 // moves of the group's own tiles cost; the other tiles are indistinct and move for free, so the
@@ -18,4 +18,4 @@ class PatternDatabaseBuilder {
     static std::vector<std::uint8_t> BuildTableFile();
 };
 
-}  // namespace corvella::solver
+}  // namespace corvella

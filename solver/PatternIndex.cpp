@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace corvella::solver {
+namespace corvella {
 
 std::uint32_t PatternIndex::Rank(std::span<const std::uint8_t> cells) {
     std::array<std::uint8_t, kSlots> padded{};
@@ -10,4 +10,4 @@ std::uint32_t PatternIndex::Rank(std::span<const std::uint8_t> cells) {
     return Rank(padded.data(), ForTiles(static_cast<int>(cells.size())));
 }
 
-}  // namespace corvella::solver
+}  // namespace corvella

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace corvella::solver {
+namespace corvella {
 
 // Dense numbering of a group's placement: its K distinct cells, in the group's tile order, map to
 // 0 .. 16!/(16-K)! - 1. The number is a sum of digits times place values; the i-th digit counts
@@ -43,4 +43,4 @@ class PatternIndex {
     static std::uint32_t Rank(std::span<const std::uint8_t> cells);
 };
 
-}  // namespace corvella::solver
+}  // namespace corvella

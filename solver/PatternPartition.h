@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace corvella::solver {
+namespace corvella {
 
 // How the fifteen tiles are split into disjoint groups for the additive pattern tables, and the
 // reflection about the main diagonal that lets every table be looked up twice per board. The
@@ -38,4 +38,4 @@ class PatternPartition {
     }
 };
 
-}  // namespace corvella::solver
+}  // namespace corvella

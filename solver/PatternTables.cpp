@@ -25,7 +25,7 @@ extern "C" const std::uint8_t corvella_pattern_tables_end[];
 
 #endif
 
-namespace corvella::solver {
+namespace corvella {
 namespace {
 
 using TableStarts = std::array<const std::uint8_t*, PatternPartition::kPatterns>;
@@ -77,4 +77,4 @@ PatternTables::PatternTables() {
     tables_ = *starts;
 }
 
-}  // namespace corvella::solver
+}  // namespace corvella

@@ -8,7 +8,7 @@
 
 #include "PatternPartition.h"
 
-namespace corvella::solver {
+namespace corvella {
 
 // The shared, read-only pattern tables the search looks up, and the byte layout they are kept in.
 // The build generates them in that layout and links them into the program as read-only data, so
@@ -59,4 +59,4 @@ class PatternTables {
     std::vector<std::uint8_t> built_;
 };
 
-}  // namespace corvella::solver
+}  // namespace corvella

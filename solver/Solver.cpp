@@ -4,7 +4,7 @@
 #include "IdaSearch.h"
 #include "PatternTables.h"
 
-namespace corvella::solver {
+namespace corvella {
 
 SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
     SolveResult result;
@@ -35,4 +35,4 @@ SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
     return result;
 }
 
-}  // namespace corvella::solver
+}  // namespace corvella

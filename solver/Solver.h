@@ -6,7 +6,7 @@
 
 #include "Board.h"
 
-namespace corvella::solver {
+namespace corvella {
 
 // One slide: the tile numbered `tile` moves from cell `from` into the blank at the adjacent cell
 // `to`, which leaves the blank on `from`. Cells count 0..15 in row order.
@@ -44,4 +44,4 @@ class Solver {
     static SolveResult Solve(const Board& board, std::stop_token stop = {});
 };
 
-}  // namespace corvella::solver
+}  // namespace corvella

@@ -5,8 +5,8 @@
 namespace corvella {
 
 std::optional<Hint> FindHint(const Board& board, std::stop_token stop) {
-    const solver::SolveResult result = solver::Solver::Solve(board, std::move(stop));
-    if (result.status != solver::SolveStatus::kSolved || result.moves.empty()) {
+    const SolveResult result = Solver::Solve(board, std::move(stop));
+    if (result.status != SolveStatus::kSolved || result.moves.empty()) {
         return std::nullopt;
     }
     return Hint{result.moves.front().from, static_cast<int>(result.moves.size())};

@@ -10,7 +10,7 @@
 
 #include "PatternDatabaseBuilder.h"
 
-using corvella::solver::PatternDatabaseBuilder;
+using corvella::PatternDatabaseBuilder;
 
 namespace {
 

@@ -27,8 +27,8 @@
 namespace {
 
 using corvella::Board;
-using corvella::solver::Solver;
-using corvella::solver::SolveStatus;
+using corvella::Solver;
+using corvella::SolveStatus;
 
 struct Request {
     Board::Tiles tiles{};

@@ -10,12 +10,7 @@
 #include "RandomWalk.h"
 #include "Solver.h"
 
-namespace corvella::solver::testing {
-
-using corvella::testing::BoardFrom;
-using corvella::testing::kSolvedRows;
-using corvella::testing::OneLine;
-using corvella::testing::RandomWalk;
+namespace corvella::testing {
 
 // Success when every move is a legal slide from `start` and the last one leaves the goal.
 inline ::testing::AssertionResult ReachesGoal(const Board& start, const std::vector<Move>& moves) {
@@ -33,4 +28,4 @@ inline ::testing::AssertionResult ReachesGoal(const Board& start, const std::vec
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace corvella::solver::testing
+}  // namespace corvella::testing

@@ -4,7 +4,7 @@
 
 #include "BoardHelpers.h"
 
-namespace corvella::solver {
+namespace corvella {
 namespace {
 
 using testing::BoardFrom;
@@ -37,4 +37,4 @@ TEST(BoardRulesTest, OnlyTilesNextToTheBlankSlide) {
 }
 
 }  // namespace
-}  // namespace corvella::solver
+}  // namespace corvella

@@ -6,7 +6,7 @@
 #include "BoardHelpers.h"
 #include "Solver.h"
 
-namespace corvella::solver {
+namespace corvella {
 namespace {
 
 using testing::BoardFrom;
@@ -50,4 +50,4 @@ std::string InstanceName(const ::testing::TestParamInfo<const char*>& test) {
 INSTANTIATE_TEST_SUITE_P(Korf, KorfInstancesTest, ::testing::ValuesIn(kInstances), InstanceName);
 
 }  // namespace
-}  // namespace corvella::solver
+}  // namespace corvella

@@ -10,7 +10,7 @@
 #include "BoardHelpers.h"
 #include "Solver.h"
 
-namespace corvella::solver {
+namespace corvella {
 namespace {
 
 using namespace std::chrono_literals;
@@ -95,4 +95,4 @@ TEST(SolverCancelTest, StopRequestedBeforehandSearchesNothing) {
 }
 
 }  // namespace
-}  // namespace corvella::solver
+}  // namespace corvella

@@ -11,7 +11,7 @@
 
 #include "BoardHelpers.h"
 
-namespace corvella::solver {
+namespace corvella {
 namespace {
 
 using testing::BoardFrom;
@@ -215,4 +215,4 @@ TEST(SolverDeterminismTest, ConcurrentCallersGetTheSameSolution) {
 }
 
 }  // namespace
-}  // namespace corvella::solver
+}  // namespace corvella
