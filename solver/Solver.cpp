@@ -9,18 +9,18 @@ namespace corvella {
 SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
     SolveResult result;
     if (!board.IsValid()) {
-        result.status = SolveStatus::kInvalid;
+        result.status = SolveStatus::Invalid;
         return result;
     }
     if (!board.IsSolvable()) {
-        result.status = SolveStatus::kUnsolvable;
+        result.status = SolveStatus::Unsolvable;
         return result;
     }
     IdaSearch search(PatternTables::Instance(), std::move(stop));
     const bool solved = search.Run(board);
     result.nodesExpanded = search.Expanded();
     if (!solved) {
-        result.status = SolveStatus::kCancelled;
+        result.status = SolveStatus::Cancelled;
         return result;
     }
     // Replay the blank's path to name the tile of every slide.
@@ -31,7 +31,7 @@ SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
         BoardRules::Apply(replay, *move);
         result.moves.push_back(*move);
     }
-    result.status = SolveStatus::kSolved;
+    result.status = SolveStatus::Solved;
     return result;
 }
 

@@ -90,11 +90,11 @@ bool SolveLine(const std::string& line, long lineNumber) {
     const auto start = std::chrono::steady_clock::now();
     const auto result = Solver::Solve(Board(request->tiles));
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    if (result.status == SolveStatus::kInvalid) {
+    if (result.status == SolveStatus::Invalid) {
         std::cerr << "line " << lineNumber << ": the cells must hold 0..15 once each\n";
         return false;
     }
-    if (result.status == SolveStatus::kUnsolvable) {
+    if (result.status == SolveStatus::Unsolvable) {
         std::cerr << "line " << lineNumber << ": the board cannot reach the goal (wrong parity)\n";
         return false;
     }

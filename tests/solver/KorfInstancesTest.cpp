@@ -36,7 +36,7 @@ TEST_P(KorfInstancesTest, SolvesInThePublishedLength) {
     const Board start = BoardFrom(cells);
 
     const SolveResult result = Solver::Solve(start);
-    ASSERT_EQ(result.status, SolveStatus::kSolved) << "instance " << id;
+    ASSERT_EQ(result.status, SolveStatus::Solved) << "instance " << id;
     EXPECT_EQ(static_cast<int>(result.moves.size()), published) << "instance " << id;
     EXPECT_TRUE(ReachesGoal(start, result.moves)) << "instance " << id;
 }

@@ -51,7 +51,7 @@ TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
     // A first solve makes the pattern tables ready, so that the search below spends its time
     // expanding nodes from its very start.
     ASSERT_EQ(Solver::Solve(BoardFrom("1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15")).status,
-              SolveStatus::kSolved);
+              SolveStatus::Solved);
     std::stop_source stop;
     const Board start = BoardFrom(kEightyMoves);
     std::packaged_task<Outcome()> task([start, token = stop.get_token()] {
@@ -81,7 +81,7 @@ TEST(SolverCancelTest, StopFromAnotherThreadEndsTheSearchPromptly) {
     // work; even the sanitizers' build stays far below this bound. Processor time, not the wall
     // clock, so that a busy machine cannot fail it.
     EXPECT_LT(cpuAtEnd - cpuAtStop, 250ms);
-    EXPECT_EQ(result.status, SolveStatus::kCancelled);
+    EXPECT_EQ(result.status, SolveStatus::Cancelled);
     EXPECT_TRUE(result.moves.empty());
     EXPECT_GT(result.nodesExpanded, 0u);
 }
@@ -90,7 +90,7 @@ TEST(SolverCancelTest, StopRequestedBeforehandSearchesNothing) {
     std::stop_source stop;
     stop.request_stop();
     const SolveResult result = Solver::Solve(BoardFrom(kEightyMoves), stop.get_token());
-    EXPECT_EQ(result.status, SolveStatus::kCancelled);
+    EXPECT_EQ(result.status, SolveStatus::Cancelled);
     EXPECT_EQ(result.nodesExpanded, 0u);
 }
 

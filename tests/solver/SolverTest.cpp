@@ -39,7 +39,7 @@ class SolverNearGoalTest : public ::testing::TestWithParam<NearCase> {};
 TEST_P(SolverNearGoalTest, FindsTheShortestSolution) {
     const Board start = BoardFrom(GetParam().cells);
     const SolveResult result = Solver::Solve(start);
-    ASSERT_EQ(result.status, SolveStatus::kSolved);
+    ASSERT_EQ(result.status, SolveStatus::Solved);
     EXPECT_EQ(static_cast<int>(result.moves.size()), GetParam().length);
     EXPECT_TRUE(ReachesGoal(start, result.moves));
     if (!GetParam().tiles.empty()) {
@@ -130,7 +130,7 @@ TEST(SolverOptimalityTest, MatchesBreadthFirstSearchOnShortWalks) {
     for (std::uint32_t seed = 100; seed < 120; ++seed) {
         const Board start = RandomWalk(seed, 20);
         const SolveResult result = Solver::Solve(start);
-        ASSERT_EQ(result.status, SolveStatus::kSolved) << "seed " << seed;
+        ASSERT_EQ(result.status, SolveStatus::Solved) << "seed " << seed;
         EXPECT_EQ(static_cast<int>(result.moves.size()), BreadthFirstDistance(start))
             << "seed " << seed;
         EXPECT_TRUE(ReachesGoal(start, result.moves)) << "seed " << seed;
@@ -161,32 +161,32 @@ TEST_P(SolverRejectTest, ReturnsWithoutSearching) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadBoards, SolverRejectTest,
-    ::testing::Values(RejectCase{"LastTwoSwapped", SolveStatus::kUnsolvable, R"(
+    ::testing::Values(RejectCase{"LastTwoSwapped", SolveStatus::Unsolvable, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13 15 14  _
 )"},
                       // Two slides of the blank up from the goal, then tiles 1 and 3 swapped.
-                      RejectCase{"SwapAfterSlides", SolveStatus::kUnsolvable, R"(
+                      RejectCase{"SwapAfterSlides", SolveStatus::Unsolvable, R"(
  3  2  1  4
  5  6  7  _
  9 10 11  8
 13 14 15 12
 )"},
-                      RejectCase{"DuplicateTile", SolveStatus::kInvalid, R"(
+                      RejectCase{"DuplicateTile", SolveStatus::Invalid, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13 14 14  _
 )"},
-                      RejectCase{"NoBlank", SolveStatus::kInvalid, R"(
+                      RejectCase{"NoBlank", SolveStatus::Invalid, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
 13 14 15 15
 )"},
-                      RejectCase{"OutOfRange", SolveStatus::kInvalid, R"(
+                      RejectCase{"OutOfRange", SolveStatus::Invalid, R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
@@ -207,7 +207,7 @@ TEST(SolverDeterminismTest, ConcurrentCallersGetTheSameSolution) {
     const SolveResult a = first.get();
     const SolveResult b = second.get();
     const SolveResult c = Solver::Solve(start);
-    ASSERT_EQ(a.status, SolveStatus::kSolved);
+    ASSERT_EQ(a.status, SolveStatus::Solved);
     EXPECT_EQ(a.moves.size(), 55u);
     EXPECT_EQ(a.moves, b.moves);
     EXPECT_EQ(a.moves, c.moves);
