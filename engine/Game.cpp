@@ -22,25 +22,24 @@ struct PhaseFlags {
     bool hintEnabled;
 };
 
-const PhaseFlags& FlagsOf(Phase phase) {
-    static constexpr PhaseFlags kNotStarted{true, false, false, false, false, false, false};
-    static constexpr PhaseFlags kRunning{true, true, true, true, true, true, true};
-    static constexpr PhaseFlags kPaused{false, false, false, true, true, false, false};
-    static constexpr PhaseFlags kSolved{true, true, false, false, false, true, false};
-    static constexpr PhaseFlags kWon{true, false, false, false, false, false, false};
+// The flags of `phase`, each row in the order of PhaseFlags' members (tiles visible, tiles
+// enabled, keys, pause, undo, clock, hint).
+PhaseFlags FlagsOf(Phase phase) {
     switch (phase) {
         case Phase::NotStarted:
-            return kNotStarted;
+            return {true, false, false, false, false, false, false};
         case Phase::Running:
-            return kRunning;
+            return {true, true, true, true, true, true, true};
         case Phase::Paused:
-            return kPaused;
+            // The Undo command stays enabled while paused, as in play, yet UndoLastMove does
+            // nothing then: its slide would change a board the player cannot see.
+            return {false, false, false, true, true, false, false};
         case Phase::Solved:
-            return kSolved;
+            return {true, true, false, false, false, true, false};
         case Phase::Won:
             break;
     }
-    return kWon;
+    return {true, false, false, false, false, false, false};
 }
 
 }  // namespace
