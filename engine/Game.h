@@ -65,7 +65,7 @@ class Game {
     void ShowHint(int cell, int movesToGo);
 
     // The values.
-    const Board& Tiles() const { return board_; }
+    const Board& CurrentBoard() const { return board_; }
     int BlankIndex() const { return board_.BlankIndex(); }
     int LastBlank() const { return lastBlank_; }
     std::int64_t Moves() const { return moves_; }

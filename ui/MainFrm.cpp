@@ -289,7 +289,7 @@ void MainFrm::RefreshTiles() {
         const bool visible = game_.CellVisible(i);
         // Hidden cells (the blank, or every cell while paused) carry no text, so a screen reader
         // finds nothing there: not the blank, not a paused board.
-        block->setText(visible ? GameTexts::TileCaption(game_.Tiles().At(i)) : QString());
+        block->setText(visible ? GameTexts::TileCaption(game_.CurrentBoard().At(i)) : QString());
         block->setEnabled(game_.CellEnabled(i));
         block->setVisible(visible);
     }
@@ -443,7 +443,7 @@ void MainFrm::OnHint() {
         return;
     }
     game_.AskHint();
-    hintRunner_.Start(game_.Tiles());
+    hintRunner_.Start(game_.CurrentBoard());
     hintSlowTimer_.start();
 }
 

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < boards; ++i) {
         game.NewGame();
         const auto start = std::chrono::steady_clock::now();
-        const auto hint = corvella::FindHint(game.Tiles());
+        const auto hint = corvella::FindHint(game.CurrentBoard());
         const auto end = std::chrono::steady_clock::now();
         if (!hint) {
             std::fprintf(stderr, "hint_bench: no hint for board %d\n", i);

@@ -28,7 +28,7 @@ TEST_P(GameGuardTest, NoInputMovesATileOrCountsAMove) {
     GameFixture f;
     GetParam().setUp(f.game);
     ASSERT_EQ(f.game.CurrentPhase(), GetParam().phase);
-    const Board board = f.game.Tiles();
+    const Board board = f.game.CurrentBoard();
     const std::int64_t moves = f.game.Moves();
     const int lastBlank = f.game.LastBlank();
     for (int index = -1; index <= Game::kCells; ++index) {
@@ -38,7 +38,7 @@ TEST_P(GameGuardTest, NoInputMovesATileOrCountsAMove) {
         EXPECT_EQ(f.game.TryMove(toward), MoveResult::Refused);
     }
     f.game.UndoLastMove();
-    EXPECT_EQ(f.game.Tiles(), board);
+    EXPECT_EQ(f.game.CurrentBoard(), board);
     EXPECT_EQ(f.game.Moves(), moves);
     EXPECT_EQ(f.game.LastBlank(), lastBlank);
     EXPECT_EQ(f.game.CurrentPhase(), GetParam().phase);

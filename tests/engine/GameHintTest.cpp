@@ -42,13 +42,13 @@ TEST_P(GameHintStepTest, AHintShowsUntilTheBoardOrThePauseChanges) {
     HintedGame f;
     ASSERT_EQ(f.game.HintCell(), 13);
     ASSERT_EQ(f.game.HintMovesToGo(), 3);
-    const Board before = f.game.Tiles();
+    const Board before = f.game.CurrentBoard();
     GetParam().act(f.game);
     if (GetParam().dropsTheHint) {
         EXPECT_EQ(f.game.HintCell(), -1);
         EXPECT_EQ(f.game.HintMovesToGo(), 0);
     } else {
-        EXPECT_EQ(f.game.Tiles(), before);
+        EXPECT_EQ(f.game.CurrentBoard(), before);
         EXPECT_EQ(f.game.HintCell(), 13);
         EXPECT_EQ(f.game.HintMovesToGo(), 3);
     }

@@ -34,7 +34,7 @@ void ExpectFlags(const Game& game, Phase phase) {
 TEST(GameLifecycleTest, BeforeTheFirstGameNothingRuns) {
     GameFixture f;
     ExpectFlags(f.game, Phase::NotStarted);
-    EXPECT_EQ(f.game.Tiles(), BoardFrom(kSolvedRows));
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(kSolvedRows));
     EXPECT_EQ(f.game.Moves(), 0);
     EXPECT_EQ(f.game.Seconds(), 0);
     EXPECT_EQ(f.random.Seeds(), 0);
@@ -78,7 +78,7 @@ TEST(GameLifecycleTest, PauseHidesTheBoardAndKeepsThePausedIntervalOut) {
 
     f.game.TogglePause();
     ExpectFlags(f.game, Phase::Running);
-    EXPECT_EQ(f.game.Tiles(), BoardFrom(R"(
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(R"(
  1  2  3  4
  5  6  7  8
  9 10 11 12
@@ -106,7 +106,7 @@ TEST(GameLifecycleTest, AWinIsReportedThenFrozenByTheWindow) {
     f.game.NewGame();
     EXPECT_EQ(f.game.TryMove(14), MoveResult::Moved);
     EXPECT_EQ(f.game.TryMove(15), MoveResult::Solved);
-    EXPECT_EQ(f.game.Tiles(), BoardFrom(kSolvedRows));
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(kSolvedRows));
     EXPECT_EQ(f.game.Moves(), 2);
     ExpectFlags(f.game, Phase::Solved);
     f.clock.Advance(7s);
@@ -156,14 +156,14 @@ TEST(GameLifecycleTest, PlaysAWholeGame) {
     f.game.NewGame();
     f.game.TryMove(Direction::Down);  // 12 down: blank at 11
     f.game.TryMove(8);                // 9, 10, 11 right: blank at 8
-    EXPECT_EQ(f.game.Tiles(), BoardFrom(R"(
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(R"(
  1  2  3  4
  5  6  7  8
  _  9 10 11
 13 14 15 12
 )"));
     f.game.UndoLastMove();
-    EXPECT_EQ(f.game.Tiles(), BoardFrom(R"(
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(R"(
  1  2  3  4
  5  6  7  8
  9 10 11  _

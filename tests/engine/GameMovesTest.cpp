@@ -50,11 +50,11 @@ class GameMovesTest : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(GameMovesTest, SlidesCountsAndUndoes) {
     GameFixture f;
     f.game.NewGame();
-    ASSERT_EQ(f.game.Tiles(), BoardFrom(kSolvedRows));
+    ASSERT_EQ(f.game.CurrentBoard(), BoardFrom(kSolvedRows));
     for (const std::string& input : GetParam().inputs) {
         Apply(f.game, input);
     }
-    EXPECT_EQ(f.game.Tiles(), BoardFrom(GetParam().board));
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(GetParam().board));
     EXPECT_EQ(f.game.Moves(), GetParam().moves);
     EXPECT_EQ(f.game.BlankIndex(), GetParam().blank);
     EXPECT_EQ(f.game.CurrentPhase(), Phase::Running);
@@ -138,7 +138,7 @@ TEST(GameMovesTest, TheBlankAndCellsOffTheBoardTakeNoMove) {
         SCOPED_TRACE(index);
         EXPECT_EQ(f.game.TryMove(index), MoveResult::Refused);
     }
-    EXPECT_EQ(f.game.Tiles(), BoardFrom(kSolvedRows));
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(kSolvedRows));
     EXPECT_EQ(f.game.Moves(), 0);
     EXPECT_EQ(f.game.LastBlank(), 0);
 }
@@ -149,8 +149,8 @@ TEST(GameMovesTest, AMoveRemembersTheBlankItLeft) {
     EXPECT_EQ(f.game.TryMove(12), MoveResult::Moved);
     EXPECT_EQ(f.game.LastBlank(), 15);
     EXPECT_EQ(f.game.BlankIndex(), 12);
-    EXPECT_EQ(f.game.Tiles().At(12), 0);
-    EXPECT_EQ(f.game.Tiles().At(15), 15);
+    EXPECT_EQ(f.game.CurrentBoard().At(12), 0);
+    EXPECT_EQ(f.game.CurrentBoard().At(15), 15);
 }
 
 TEST(GameMovesTest, LastBlankSurvivesANewGameButUndoWaitsForAMove) {
@@ -161,7 +161,7 @@ TEST(GameMovesTest, LastBlankSurvivesANewGameButUndoWaitsForAMove) {
     f.game.NewGame();
     EXPECT_EQ(f.game.LastBlank(), 3);
     f.game.UndoLastMove();
-    EXPECT_EQ(f.game.Tiles(), BoardFrom(kSolvedRows));
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(kSolvedRows));
     EXPECT_EQ(f.game.Moves(), 0);
 }
 
