@@ -26,9 +26,8 @@ void BM_TryMoveAndIsSolved(benchmark::State& state) {
     const int blank = game.BlankIndex();
     const int neighbour = blank - 1;
     for (auto _ : state) {
-        game.TryMove(neighbour);
-        game.TryMove(blank);
-        benchmark::DoNotOptimize(game.IsSolved());
+        benchmark::DoNotOptimize(game.TryMove(neighbour));
+        benchmark::DoNotOptimize(game.TryMove(blank));
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }

@@ -99,11 +99,11 @@ MoveResult Game::TryMove(Direction toward) {
 
 void Game::UndoLastMove() {
     // Refused while paused: the slide would change a board the player cannot see.
-    if (phase_ != Phase::Running || moves_ <= 0 || lastBlank_ == board_.BlankIndex()) {
+    if (phase_ != Phase::Running || moves_ <= 0 || LastBlank() == board_.BlankIndex()) {
         return;
     }
     // The slide leaves the blank on LastBlank, so a second undo in a row finds nothing to undo.
-    board_.SlideTiles(lastBlank_);
+    board_.SlideTiles(LastBlank());
     --moves_;
     DropHint();
 }

@@ -50,8 +50,6 @@ class Game {
     // The end of a solved game once the player has been told: the board freezes and the clock
     // stops (Won), until the next new game. Nothing in any other phase.
     void FreezeWonGame();
-    // True when the board holds 1 to 15 in row order with the blank in the bottom-right cell.
-    bool IsSolved() const;
 
     // Asks for a hint on the board as it stands, while a hint may be asked for. The request
     // stands until its hint is shown, it is withdrawn, or the board or the pause changes.
@@ -64,10 +62,10 @@ class Game {
     // move, undo, pause or new game.
     void ShowHint(int cell, int movesToGo);
 
-    // The values.
+    // What the windows show: the board, the counts, the phase and the hint. Only the calls above
+    // change them.
     const Board& CurrentBoard() const { return board_; }
     int BlankIndex() const { return board_.BlankIndex(); }
-    int LastBlank() const { return lastBlank_; }
     std::int64_t Moves() const { return moves_; }
     // Whole seconds as the clock's last tick wrote them; 0 until the first tick of a game.
     std::int64_t Seconds() const { return seconds_; }
@@ -89,6 +87,11 @@ class Game {
     bool HintEnabled() const;
 
   private:
+    // True when the board holds 1 to 15 in row order with the blank in the bottom-right cell: the
+    // test after every move.
+    bool IsSolved() const;
+    // The blank's cell before the last move: where an undo slides the blank back to.
+    int LastBlank() const { return lastBlank_; }
     // A move, an undo, a pause or a new game: a hint asked for or shown spoke of the board before.
     void DropHint();
 

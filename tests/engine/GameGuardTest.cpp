@@ -30,7 +30,6 @@ TEST_P(GameGuardTest, NoInputMovesATileOrCountsAMove) {
     ASSERT_EQ(f.game.CurrentPhase(), GetParam().phase);
     const Board board = f.game.CurrentBoard();
     const std::int64_t moves = f.game.Moves();
-    const int lastBlank = f.game.LastBlank();
     for (int index = -1; index <= Game::kCells; ++index) {
         EXPECT_EQ(f.game.TryMove(index), MoveResult::Refused) << index;
     }
@@ -40,7 +39,6 @@ TEST_P(GameGuardTest, NoInputMovesATileOrCountsAMove) {
     f.game.UndoLastMove();
     EXPECT_EQ(f.game.CurrentBoard(), board);
     EXPECT_EQ(f.game.Moves(), moves);
-    EXPECT_EQ(f.game.LastBlank(), lastBlank);
     EXPECT_EQ(f.game.CurrentPhase(), GetParam().phase);
 }
 

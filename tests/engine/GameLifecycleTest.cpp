@@ -144,7 +144,7 @@ TEST(GameLifecycleTest, UndoNeverRunsTheSolvedTest) {
     f.game.NewGame();
     f.game.TryMove(14);
     f.game.UndoLastMove();  // back on the goal
-    EXPECT_TRUE(f.game.IsSolved());
+    EXPECT_TRUE(f.game.CurrentBoard().IsSolved());
     ExpectFlags(f.game, Phase::Running);
     EXPECT_EQ(f.game.Moves(), 0);
 }
@@ -184,7 +184,7 @@ TEST(GameLifecycleTest, PlaysAWholeGame) {
     EXPECT_EQ(f.game.Moves(), 2);
     f.game.FreezeWonGame();
     ExpectFlags(f.game, Phase::Won);
-    EXPECT_TRUE(f.game.IsSolved());
+    EXPECT_TRUE(f.game.CurrentBoard().IsSolved());
     EXPECT_EQ(f.game.Seconds(), 61 * 60 + 5);
 }
 

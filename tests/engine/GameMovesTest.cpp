@@ -128,7 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
  9 10 11 12
  _ 13 14 15
 )"},
-        MoveCase{"UndoWorksAgainAfterTheNextMove", {"p3", "u", "p12", "u"}, 0, 15, kSolvedRows}),
+        MoveCase{"UndoWorksAgainAfterTheNextMove", {"p3", "u", "p12", "u"}, 0, 15, kSolvedRows},
+        // The blank itself, a cell out of line, one off the board and an arrow past the edge:
+        // none of them is a move, so undo still takes back the first.
+        MoveCase{"RefusedMovesLeaveUndoAsItWas",
+                 {"p12", "p12", "p5", "p16", "kRight", "u"},
+                 0,
+                 15,
+                 kSolvedRows}),
     [](const ::testing::TestParamInfo<MoveCase>& param) { return param.param.name; });
 
 TEST(GameMovesTest, TheBlankAndCellsOffTheBoardTakeNoMove) {
@@ -140,26 +147,20 @@ TEST(GameMovesTest, TheBlankAndCellsOffTheBoardTakeNoMove) {
     }
     EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(kSolvedRows));
     EXPECT_EQ(f.game.Moves(), 0);
-    EXPECT_EQ(f.game.LastBlank(), 0);
 }
 
-TEST(GameMovesTest, AMoveRemembersTheBlankItLeft) {
-    GameFixture f;
-    f.game.NewGame();
-    EXPECT_EQ(f.game.TryMove(12), MoveResult::Moved);
-    EXPECT_EQ(f.game.LastBlank(), 15);
-    EXPECT_EQ(f.game.BlankIndex(), 12);
-    EXPECT_EQ(f.game.CurrentBoard().At(12), 0);
-    EXPECT_EQ(f.game.CurrentBoard().At(15), 15);
-}
-
-TEST(GameMovesTest, LastBlankSurvivesANewGameButUndoWaitsForAMove) {
+// A new game keeps the blank's cell from before the last move, here 3, which is in line with the
+// new blank: only the move count of 0 keeps undo from sliding column 3 down.
+TEST(GameMovesTest, UndoAfterANewGameWaitsForItsFirstMove) {
     GameFixture f;
     f.game.NewGame();
     f.game.TryMove(3);
     f.game.TryMove(0);
     f.game.NewGame();
-    EXPECT_EQ(f.game.LastBlank(), 3);
+    f.game.UndoLastMove();
+    EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(kSolvedRows));
+    EXPECT_EQ(f.game.Moves(), 0);
+    f.game.TryMove(12);
     f.game.UndoLastMove();
     EXPECT_EQ(f.game.CurrentBoard(), BoardFrom(kSolvedRows));
     EXPECT_EQ(f.game.Moves(), 0);
