@@ -14,17 +14,19 @@
 #include "BoardText.h"
 #include "HintRunner.h"
 #include "TryWait.h"
+#include "UntilStopped.h"
 
 using corvella::Board;
 using corvella::Hint;
 using corvella::HintRunner;
 using corvella::testing::BoardFrom;
+using corvella::testing::UntilStopped;
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// 64 moves to go: the real search runs for most of a second in an optimised build.
+// 64 moves to go.
 const Board kHard = BoardFrom("4 11 14 9|15 8 3 1|5 2 7 13|12 10 6 _");
 // 1 move to go: the tile at cell 15 slides left.
 const Board kEasy = BoardFrom("1 2 3 4|5 6 7 8|9 10 11 12|13 14 _ 15");
@@ -69,7 +71,10 @@ void HintRunnerTest::aCancelledSearchEnds() {
     std::atomic<bool> ended{false};
     HintRunner runner([&](const Board& board, std::stop_token stop) {
         started = true;
-        const std::optional<Hint> hint = corvella::FindHint(board, std::move(stop));
+        // Thinks until it is told to stop, as a long search does whatever the solver's speed;
+        // never told, it goes on to the end and answers.
+        const std::optional<Hint> hint =
+            UntilStopped(stop) ? std::nullopt : corvella::FindHint(board);
         answered = hint.has_value();
         ended = true;
         return hint;
@@ -80,7 +85,7 @@ void HintRunnerTest::aCancelledSearchEnds() {
     TRY_VERIFY(started);
     runner.Cancel();
     QVERIFY(!runner.Busy());
-    // Told to stop, the search gives up at once rather than solving on to the end.
+    // Cancel passes the stop on to the search, which gives up rather than solving on to the end.
     TRY_VERIFY(ended);
     QVERIFY(!answered);
     QCoreApplication::processEvents();

@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
 #include "FakeClock.h"
 #include "FixedSeedRandom.h"
@@ -26,6 +25,7 @@
 #include "SequenceRandom.h"
 #include "TileButton.h"
 #include "TryWait.h"
+#include "UntilStopped.h"
 #include "frmHS.h"
 #include "frmInputName.h"
 
@@ -33,6 +33,7 @@ using corvella::MainFrm;
 using corvella::testing::FakeClock;
 using corvella::testing::FixedSeedRandom;
 using corvella::testing::SequenceRandom;
+using corvella::testing::UntilStopped;
 
 namespace {
 
@@ -44,7 +45,8 @@ const QString kNotRankedNotice = QStringLiteral("This game will not enter the hi
 
 // The hint search the window under test uses: the real one, or, while `hold` is set, one that
 // thinks until it is told to stop or `release` is set, and then finds nothing, or throws if
-// `fail` is set. Either way it counts how its searches ended.
+// `fail` is set (told neither within the search limit, it answers as the real one does). Either
+// way it counts how its searches ended.
 struct HeldSearch {
     std::atomic<bool> hold{false};
     std::atomic<bool> release{false};
@@ -55,14 +57,16 @@ struct HeldSearch {
     std::atomic<int> stopped{0};
 };
 
-std::optional<corvella::Hint> HoldOn(HeldSearch& held, const std::stop_token& stop) {
-    while (!stop.stop_requested() && !held.release) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+std::optional<corvella::Hint> HoldOn(HeldSearch& held, const corvella::Board& board,
+                                     const std::stop_token& stop) {
+    const bool stopped = UntilStopped(stop, [&held] { return held.release.load(); });
     if (held.release && held.fail) {
         throw std::logic_error("the linked-in pattern tables do not match this solver");
     }
-    return std::nullopt;
+    if (stopped || held.release) {
+        return std::nullopt;
+    }
+    return corvella::FindHint(board);
 }
 
 corvella::HintSearch SearchWith(std::shared_ptr<HeldSearch> held) {
@@ -70,7 +74,7 @@ corvella::HintSearch SearchWith(std::shared_ptr<HeldSearch> held) {
                   std::stop_token stop) -> std::optional<corvella::Hint> {
         ++held->started;
         const std::optional<corvella::Hint> hint =
-            held->hold ? HoldOn(*held, stop) : corvella::FindHint(board, stop);
+            held->hold ? HoldOn(*held, board, stop) : corvella::FindHint(board, stop);
         if (hint) {
             ++held->answered;
         } else if (stop.stop_requested()) {
@@ -95,14 +99,13 @@ double Contrast(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The game dealt from seed 106 needs 64 moves; its search expands over four million nodes, so it
-// runs for most of a second in an optimised build and far longer under the sanitizers:
+// The game dealt from seed 106 needs 64 moves:
 //    4 11 14  9
 //   15  8  3  1
 //    5  2  7 13
 //   12 10  6  _
 const QString kSixtyFourMoves = QStringLiteral("4 11 14 9|15 8 3 1|5 2 7 13|12 10 6 _");
-// The game dealt from seed 13 needs 60 moves but is solved within a few thousand nodes:
+// The game dealt from seed 13 needs 60 moves, but its search takes only a few thousand nodes:
 //   15 11 13 14
 //    3  1  9  7
 //   12  4  8 10
@@ -224,8 +227,8 @@ class MainFrmTest : public QObject {
     QStringList Win(const std::function<void(QMessageBox*)>& onMessage = {},
                     const QString& name = QStringLiteral("Ada"));
     QString ScoreFilePath() const { return folder_.filePath(QStringLiteral("Corvella.ini")); }
-    // Presses F4 on a board whose search runs long; true once the search has started, with no
-    // answer shown yet.
+    // Holds the hint search and presses F4: the search thinks until it is told to stop. True
+    // once it has started, with no answer shown yet.
     bool StartLongSearch();
 
     FakeClock* clock_ = nullptr;
@@ -444,6 +447,7 @@ QStringList MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage,
 }
 
 bool MainFrmTest::StartLongSearch() {
+    held_->hold = true;
     Key(Qt::Key_F4);
     // No event has been handled since F4, so no answer can have been shown yet.
     if (!window_->game().HintAsked() || window_->game().HintUsed()) {
@@ -839,14 +843,21 @@ void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
     }
     const HintedTiles hinted(tiles);
     Press(12);
+    held_->hold = true;  // the first search thinks until it is told to stop
     Key(Qt::Key_F4);
     Key(Qt::Key_F4);    // asking again while it thinks adds nothing
     Key(Qt::Key_Left);  // a move before the answer arrives
+    // The move tells the search to stop, and withdraws the request: nothing is marked.
+    TRY_COMPARE(held_->stopped.load(), 1);
+    QCOMPARE(held_->started.load(), 1);
+    QVERIFY(!window_->game().HintAsked());
+    QVERIFY(!window_->game().HintUsed());
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!Tile(i)->property("hint").toBool());
     }
-    // The next request answers for the new board. Whatever the first search still sends arrives
-    // stale and is dropped: only the new answer ever shows.
+    // The next request answers for the new board. Whatever the first search sent arrives stale
+    // and is dropped: only the new answer ever shows.
+    held_->hold = false;
     Key(Qt::Key_F4);
     TRY_VERIFY(Tile(14)->property("hint").toBool());
     QCOMPARE(hinted.marked, QStringList{QStringLiteral("Block14")});
@@ -1254,7 +1265,8 @@ void MainFrmTest::newGameDuringALongHintSearchDropsIt() {
     QCOMPARE(held_->answered.load(), 0);
     QCoreApplication::sendPostedEvents();
     QVERIFY(!window_->game().HintUsed());
-    // The new game gets hints of its own.
+    // The new game gets hints of its own, from the real search.
+    held_->hold = false;
     Key(Qt::Key_F4);
     TRY_VERIFY_WITH_TIMEOUT(window_->game().HintUsed(), 20000);
     QCOMPARE(held_->answered.load(), 1);
