@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -97,6 +98,101 @@ double Contrast(QColor a, QColor b) {
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `image` have: a tile's face.
+QColor MostCommonColour(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor::fromRgba(most);
+}
+
+// How many pixels of `image` within `area` (in the image's own pixels) read at least 7 to 1
+// against `face`.
+int ReadingPixels(const QImage& image, QRect area, QColor face) {
+    int reading = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            reading += Contrast(image.pixelColor(x, y), face) >= 7 ? 1 : 0;
+        }
+    }
+    return reading;
+}
+
+// The share of `area`'s pixels that read at least 7 to 1 against `face`.
+double ReadingShare(const QImage& image, QRect area, QColor face) {
+    return double(ReadingPixels(image, area, face)) / double(area.width() * area.height());
+}
+
+// What keeps the mark on `hinted`, a tile rendered at `scale`, from reading without colour
+// beside `plain`, an unmarked one: a frame at least two pixels thick all round it that reads at
+// least 7 to 1 against its face and against a plain tile's, where a plain tile has none.
+QStringList FrameFaults(const QImage& hinted, const QImage& plain, int scale) {
+    const QColor face = MostCommonColour(hinted);
+    const QColor plainFace = MostCommonColour(plain);
+    const int width = hinted.width();
+    const int height = hinted.height();
+    const int band = 2 * scale;
+    QStringList faults;
+    for (const QRect edge : {QRect(0, 0, width, band), QRect(0, height - band, width, band),
+                             QRect(0, 0, band, height), QRect(width - band, 0, band, height)}) {
+        const double onFace = ReadingShare(hinted, edge, face);
+        const double onPlain = ReadingShare(hinted, edge, plainFace);
+        const double plainOnPlain = ReadingShare(plain, edge, plainFace);
+        if (onFace < 0.95 || onPlain < 0.95 || plainOnPlain > 0.5) {
+            faults << QStringLiteral(
+                          "edge at %1,%2: %3 of the marked tile's pixels read on its "
+                          "face, %4 on a plain one's, %5 of a plain tile's")
+                          .arg(edge.x())
+                          .arg(edge.y())
+                          .arg(onFace)
+                          .arg(onPlain)
+                          .arg(plainOnPlain);
+        }
+    }
+    return faults;
+}
+
+// What keeps `hinted`, a tile rendered at `scale`, from showing an arrow toward the blank on its
+// left that reads as its frame does: the outer quarter of that side, about its middle, has more
+// such pixels than the same stretch of the opposite side, where the frame alone has them, by at
+// least a 4 by 4 block's worth. No other side has an arrow. The number, in the middle, lies in
+// none of these stretches.
+QStringList LeftArrowFaults(const QImage& hinted, int scale) {
+    const QColor face = MostCommonColour(hinted);
+    const int width = hinted.width();
+    const int height = hinted.height();
+    const QRect left(0, height / 3, width / 4, height / 3);
+    const QRect right(width - width / 4, height / 3, width / 4, height / 3);
+    const QRect top(width / 3, 0, width / 3, height / 4);
+    const QRect bottom(width / 3, height - height / 4, width / 3, height / 4);
+    const int arrow = 16 * scale * scale;
+    QStringList faults;
+    const auto check = [&](const char* side, QRect stretch, QRect opposite, bool wanted) {
+        const int beyond =
+            ReadingPixels(hinted, stretch, face) - ReadingPixels(hinted, opposite, face);
+        if ((beyond >= arrow) != wanted) {
+            faults
+                << QStringLiteral("%1: %2 pixels beyond the opposite side's").arg(side).arg(beyond);
+        }
+    };
+    check("left", left, right, true);
+    check("right", right, left, false);
+    check("top", top, bottom, false);
+    check("bottom", bottom, top, false);
+    return faults;
 }
 
 // The game dealt from seed 106 needs 64 moves:
@@ -219,6 +315,9 @@ class MainFrmTest : public QObject {
     QStringList Covering() const;
     // The hint's words are on the board (they are made with the first hint a window shows).
     bool HintWordsShown() const;
+    // Opens the menu of the Alt key `menuKey` and shows the tooltip of its item `item`, as a
+    // pointer resting on the item does; the tooltip's label, once it shows.
+    const QLabel* MenuItemToolTip(Qt::Key menuKey, const char* item);
     // The text and the title of the next message box to open while `open` runs; closes it.
     QPair<QString, QString> MessageFrom(const std::function<void()>& open);
     // Wins the starting board and answers every window the win opens: "You won!" (after
@@ -388,6 +487,27 @@ QStringList MainFrmTest::Covering() const {
 bool MainFrmTest::HintWordsShown() const {
     const auto* words = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     return words != nullptr && words->isVisible();
+}
+
+const QLabel* MainFrmTest::MenuItemToolTip(Qt::Key menuKey, const char* item) {
+    Key(menuKey, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    const QPoint at = menu->actionGeometry(Action(item)).center();
+    QHelpEvent rest(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &rest);
+    const auto shown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible()) {
+                return qobject_cast<const QLabel*>(widget);
+            }
+        }
+        return static_cast<const QLabel*>(nullptr);
+    };
+    static_cast<void>(QTest::qWaitFor([&] { return shown() != nullptr; }));
+    return shown();
 }
 
 QPair<QString, QString> MainFrmTest::MessageFrom(const std::function<void()>& open) {
@@ -644,8 +764,15 @@ void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
         QCOMPARE(box->windowTitle(), QStringLiteral("Game Over"));
         QCOMPARE(box->text(), QStringLiteral("You won!"));
         QCOMPARE(box->buttons().size(), 1);
-        // Room for the title "Game Over" beside a window manager's buttons.
-        QVERIFY2(box->width() >= 250, qPrintable(QString::number(box->width())));
+        // Room for the title beside a window manager's buttons: the title in the title-bar font
+        // (the one Qt's message box measures it in), and the window's icon and three buttons,
+        // each as wide as a title bar is high.
+        const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                              .horizontalAdvance(box->windowTitle());
+        const int buttons = 4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+        QVERIFY2(
+            title + buttons <= box->width(),
+            qPrintable(QStringLiteral("%1 + %2 > %3").arg(title).arg(buttons).arg(box->width())));
         gridBehind = Grid();
         movesBehind = Label("lblMoves");
     });
@@ -817,10 +944,8 @@ void MainFrmTest::hintHighlightsTheFirstTileOfAShortestSolution() {
 void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
     QVERIFY(Action("mnuGameHint")->isEnabled());
     QVERIFY(!Action("mnuGameHint")->statusTip().isEmpty());
-    // Short enough to sit on one line near the menu, in whatever font the desktop has.
     const QString tip = Action("mnuGameHint")->toolTip();
     QVERIFY(!tip.contains(QLatin1Char('\n')));
-    QVERIFY2(tip.size() <= 48, qPrintable(tip));
     Key(Qt::Key_F3);
     QVERIFY(!Action("mnuGameHint")->isEnabled());
     Key(Qt::Key_F3);
@@ -834,6 +959,14 @@ void MainFrmTest::hintIsOfferedOnlyWhileRunning() {
     Key(Qt::Key_Z, Qt::ControlModifier);
     Win();
     QVERIFY(!Action("mnuGameHint")->isEnabled());
+    // Its tooltip, as the Game menu shows it and Qt lays it out in the tooltip font, sits on
+    // one line on the screen: Qt wraps a tooltip only where it would be wider than its screen.
+    const QLabel* shown = MenuItemToolTip(Qt::Key_G, "mnuGameHint");
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->text(), tip);
+    QVERIFY2(shown->height() <= shown->heightForWidth(QWIDGETSIZE_MAX) + 1,
+             qPrintable(QStringLiteral("%1 pixels high").arg(shown->height())));
+    QVERIFY(shown->screen()->geometry().contains(shown->geometry()));
 }
 
 void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
@@ -1018,17 +1151,8 @@ void MainFrmTest::hintMarkReadsWithoutColour() {
     };
     const QImage hinted = render(Tile(13));
     const QImage plain = render(Tile(14));
-    const int mid = Tile(13)->height() / 2 * scale;
-    // Two pixels in from the left edge: the mark's frame on the hinted tile, the face of a plain
-    // one. Seven pixels in at the top left: the hinted tile's face. On the left edge's middle,
-    // just inside the frame: the arrow toward the blank.
-    const QColor frame = hinted.pixelColor(2 * scale, mid);
-    const QColor face = hinted.pixelColor(7 * scale, 7 * scale);
-    const QColor arrow = hinted.pixelColor(6 * scale, mid);
-    const QColor plainFace = plain.pixelColor(2 * scale, mid);
-    QVERIFY2(Contrast(frame, face) >= 7, qPrintable(frame.name() + " on " + face.name()));
-    QVERIFY2(Contrast(arrow, face) >= 7, qPrintable(arrow.name() + " on " + face.name()));
-    QVERIFY2(Contrast(frame, plainFace) >= 7, qPrintable(frame.name() + " / " + plainFace.name()));
+    const QStringList faults = FrameFaults(hinted, plain, scale) + LeftArrowFaults(hinted, scale);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // The words beside it read light on dark in either palette.
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(Contrast(text->palette().color(QPalette::WindowText),
