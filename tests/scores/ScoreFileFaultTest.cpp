@@ -9,12 +9,10 @@
 #include <unistd.h>
 
 #include <sched.h>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "ChildProcess.h"
 #include "CopyHoldingTheLock.h"
@@ -373,27 +371,35 @@ TEST_P(LockLayoutTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) 
     const std::optional<std::string> outcome =
         testing::RunWithPermissionsEnforced(folder.Path(), [this] {
             testing::CopyHoldingTheLock other(path, ValidTable());
-            // The other copy lets go a little after this one has begun to wait for the lock;
-            // whenever it does, this change can only start from the table it wrote.
-            std::thread releaser([&other] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                other.Release();
-            });
+            // The other copy lets go once this one has begun to wait for the lock; this change
+            // can then only start from the table it wrote.
+            bool waited = false;
+            const auto releaseOnWait = [&](LockWait stage) {
+                if (stage == LockWait::Began) {
+                    waited = true;
+                    other.Release();
+                }
+            };
             std::optional<ScoreTable> seen;
             const std::string error =
-                testing::Outcome(file.UpdateScores([&seen](const ScoreTable& current) {
-                    seen = current;
-                    return std::optional<ScoreTable>(current);
-                }),
+                testing::Outcome(file.UpdateScores(
+                                     [&seen](const ScoreTable& current) {
+                                         seen = current;
+                                         return std::optional<ScoreTable>(current);
+                                     },
+                                     releaseOnWait),
                                  "<saved>");
-            releaser.join();
-            return error + (other.Saved() ? ", the other copy saved" : ", the other copy failed") +
+            if (!waited) {
+                other.Release();  // this change never waited: let the other copy end all the same
+            }
+            return error + (waited ? ", it waited" : ", it did not wait") +
+                   (other.Saved() ? ", the other copy saved" : ", the other copy failed") +
                    (seen == ValidTable() ? ", its table seen" : ", its table not seen");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
-    EXPECT_EQ(*outcome, "<saved>, the other copy saved, its table seen");
+    EXPECT_EQ(*outcome, "<saved>, it waited, the other copy saved, its table seen");
     EXPECT_EQ(file.LoadScores(), ValidTable());
     EXPECT_EQ(Listing(folder.Path()), "Corvella.ini\n");
 }
