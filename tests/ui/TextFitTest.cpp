@@ -2,7 +2,8 @@
 // platform in the fonts they use, at the desktop's usual font size and at a much larger one, as
 // a desktop theme with a larger system font sets it; and the moves and time labels hold their
 // widest texts. Sizes come from each widget's own font, so the test holds with whatever fonts are
-// installed; it fails where they would cut a text.
+// installed; it fails where they would cut a text. A label's size is the one Qt's label layout
+// asks for, not a measure of this test's own.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -47,29 +48,37 @@ QString Describe(const QWidget* widget, const QString& text, QSize needs, QSize 
         .arg(has.height());
 }
 
-// The room a label draws its text in: inside its frame and margin, less its indent on the side
-// the text is aligned to (a framed label without one indents by half an x, less the margin).
-QRect TextRoom(const QLabel* label) {
-    QRect room = label->contentsRect().marginsRemoved(
-        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0) {
-        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+// The size Qt's own label layout asks for to show the label's text, frame, margin and indent
+// included: for a label that wraps, its longest word's width and its height at its own width;
+// for one that does not, its size hint.
+QSize LaidOutSize(const QLabel* label) {
+    if (label->wordWrap()) {
+        return {label->minimumSizeHint().width(), label->heightForWidth(label->width())};
     }
-    indent = std::max(indent, 0);
-    const Qt::Alignment align = label->alignment();
-    room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
-                align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
-    return room;
+    return label->sizeHint();
 }
 
-// The size of `text` laid out as a label lays it out, wrapped at `width` where it wraps.
-QSize TextSize(const QLabel* label, const QString& text, int width) {
-    const int flags = int(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
-                      (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return label->fontMetrics()
-        .boundingRect(QRect(0, 0, label->wordWrap() ? width : 100000, 100000), flags, text)
-        .size();
+// The same for `text` in `font`, in a plain label framed, aligned and sized as `like`.
+QSize LaidOutSize(const QLabel* like, const QString& text, const QFont& font) {
+    QLabel probe;
+    probe.setStyle(like->style());
+    probe.setFrameStyle(like->frameStyle());
+    probe.setLineWidth(like->lineWidth());
+    probe.setMidLineWidth(like->midLineWidth());
+    probe.setContentsMargins(like->contentsMargins());
+    probe.setMargin(like->margin());
+    probe.setIndent(like->indent());
+    probe.setAlignment(like->alignment());
+    probe.setWordWrap(like->wordWrap());
+    probe.setTextFormat(like->textFormat());
+    probe.setFont(font);
+    probe.setText(text);
+    probe.resize(like->size());
+    return LaidOutSize(&probe);
+}
+
+bool Holds(const QWidget* widget, QSize needs) {
+    return needs.width() <= widget->width() && needs.height() <= widget->height();
 }
 
 QStringList LabelMisfits(const QLabel* label) {
@@ -77,12 +86,11 @@ QStringList LabelMisfits(const QLabel* label) {
     if (text.isEmpty()) {
         return {};
     }
-    const QRect room = TextRoom(label);
-    const QSize needs = TextSize(label, text, room.width());
-    if (needs.width() <= room.width() && needs.height() <= room.height()) {
+    const QSize needs = LaidOutSize(label);
+    if (Holds(label, needs)) {
         return {};
     }
-    return {Describe(label, text, needs, room.size())};
+    return {Describe(label, text, needs, label->size())};
 }
 
 QStringList ButtonMisfits(const QPushButton* button) {
@@ -185,16 +193,12 @@ QStringList CountMisfits(QWidget* window) {
         const QString widest = QLatin1String(name) == QLatin1String("lblMoves")
                                    ? GameTexts::WidestMovesText()
                                    : GameTexts::WidestTimeText();
-        const QSize needs = TextSize(label, widest, 0);
-        const QRect room = TextRoom(label);
-        if (needs.width() > room.width() || needs.height() > room.height()) {
-            misfits << Describe(label, widest, needs, room.size());
+        const QSize needs = LaidOutSize(label, widest, label->font());
+        if (!Holds(label, needs)) {
+            misfits << Describe(label, widest, needs, label->size());
         }
         const QFont own = label->parentWidget()->font();
-        const QSize inOwn =
-            QFontMetrics(own).boundingRect(QRect(0, 0, 100000, 100000), 0, widest).size();
-        if (label->font() != own && inOwn.width() <= room.width() &&
-            inOwn.height() <= room.height()) {
+        if (label->font() != own && Holds(label, LaidOutSize(label, widest, own))) {
             misfits << QLatin1String(name) +
                            QStringLiteral(" shrank though the window's font fits");
         }
@@ -318,18 +322,14 @@ void TextFitTest::aFittedLabelShrinksOnlyAsFarAsItMust() {
     UseFont(true);
     TRY_COMPARE(parent.font().pointSizeF(), QApplication::font().pointSizeF());
     TRY_VERIFY(label.font().pointSizeF() < parent.font().pointSizeF());
-    const QSize fits = TextSize(&label, QStringLiteral("Moves: 9999"), 0);
-    QVERIFY(fits.width() <= label.contentsRect().width());
-    QVERIFY(fits.height() <= label.contentsRect().height());
-    // Half a point larger no longer fits.
-    const QFont fitted = label.font();
-    QFont larger = fitted;
+    // As Qt lays a label out, the text shown and the widest one fit; half a point larger, the
+    // widest no longer does.
+    const QString widest = QStringLiteral("Moves: 9999");
+    QCOMPARE(LabelMisfits(&label), QStringList());
+    QVERIFY(Holds(&label, LaidOutSize(&label, widest, label.font())));
+    QFont larger = label.font();
     larger.setPointSizeF(larger.pointSizeF() + 0.5);
-    label.setFont(larger);
-    const QSize wider = TextSize(&label, QStringLiteral("Moves: 9999"), 0);
-    QVERIFY(wider.width() > label.contentsRect().width() ||
-            wider.height() > label.contentsRect().height());
-    label.setFont(fitted);
+    QVERIFY(!Holds(&label, LaidOutSize(&label, widest, larger)));
     QCOMPARE(label.size(), QSize(89, 17));
     UseFont(false);
     TRY_COMPARE(label.font().pointSizeF(), usual_.pointSizeF());
