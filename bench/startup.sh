@@ -15,12 +15,7 @@ timer=$build/bench/startup/window_timer
 [[ -x $game && -x $timer ]] || { echo "build $game and $timer first" >&2; exit 2; }
 [[ -z $other || -x $other/app/corvella ]] || { echo "build $other/app/corvella first" >&2; exit 2; }
 
-work=$(mktemp -d)
-cleanup() {
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_check "startup"
 cp "$game" "$work/corvella"
 [[ -z $other ]] || cp "$other/app/corvella" "$work/other"
 

@@ -61,17 +61,18 @@ solve=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
 source "$here/../support/xvfb.sh"
-work=$(mktemp -d -t corvella-e2e.XXXXXX)
+begin_check "e2e"
 server_pid=""
 launcher_pid=""
-cleanup() {
-    if [[ -n $launcher_pid ]]; then kill "$launcher_pid" 2>/dev/null || true; fi
-    if [[ -n $server_pid ]]; then kill "$server_pid" 2>/dev/null || true; fi
-    stop_xvfb
-    wait 2>/dev/null || true
-    rm -rf "$work"
+on_finish() {
+    local pid
+    for pid in "$launcher_pid" "$server_pid"; do
+        if [[ -n $pid ]]; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
 }
-trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
@@ -88,10 +89,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 wait_until() {
     local what=$1 logfile=$2
     shift 2
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
+    poll 10 "$@" && return 0
     cat "$logfile" >&2
     fail "$what"
 }

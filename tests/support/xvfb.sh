@@ -1,12 +1,26 @@
 # shellcheck shell=bash
-# Sourced by the shell checks that need an X display (the real-window check, the screenshots, the
+# Sourced by the shell checks that need an X display (the real-window checks, the screenshots, the
 # end-to-end game, the start-up benchmark). Defines:
 #   start_xvfb FOLDER   starts Xvfb (1024 x 768, 24 bits) on a free display numbered 100 or
 #                       more, keeping its files in FOLDER, and exports DISPLAY. Exits the
 #                       calling script with a message and Xvfb's log when no server has come
 #                       up (five numbers tried, 10 s each) or the one that did does not answer.
 #   stop_xvfb           ends that Xvfb, if one was started; safe to call more than once.
-# The caller's EXIT trap should call stop_xvfb.
+# The caller's EXIT trap should call stop_xvfb. For a check that runs the game there, also:
+#   begin_check NAME    sets work to a fresh folder and game_pid to "", and traps the script's
+#                       exit: the game (the process game_pid names) is ended, the script's own
+#                       on_finish is called if it defines one, Xvfb is stopped and the folder
+#                       removed. NAME begins the messages of fail.
+#   fail MESSAGE...     prints "NAME: MESSAGE", then the game's log ($work/game.log) if there is
+#                       one, to the error output, and exits with status 1.
+#   poll SECONDS COMMAND [ARGUMENT...]
+#                       runs the command every 0.05 s until it succeeds (status 0) or SECONDS
+#                       have passed (status 1).
+#   wait_for WHAT COMMAND [ARGUMENT...]
+#                       polls the command for 20 s; fails naming WHAT if it never succeeds.
+#   find_window NAME    prints the first visible window whose name matches the regular
+#                       expression NAME, waiting up to 20 s for one; fails (status 1) if none
+#                       shows.
 
 xvfb_pid=""
 
@@ -52,4 +66,56 @@ stop_xvfb() {
         wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=""
     fi
+}
+
+check_name=""
+work=""
+game_pid=""
+
+begin_check() {
+    check_name=$1
+    work=$(mktemp -d)
+    game_pid=""
+    trap finish_check EXIT
+}
+
+finish_check() {
+    if [[ -n $game_pid ]]; then
+        kill "$game_pid" 2>/dev/null || true
+    fi
+    if declare -F on_finish >/dev/null; then
+        on_finish
+    fi
+    stop_xvfb
+    if [[ -n $work ]]; then
+        rm -rf "$work"
+    fi
+}
+
+fail() {
+    echo "$check_name: $*" >&2
+    if [[ -n $work && -f $work/game.log ]]; then
+        cat "$work/game.log" >&2
+    fi
+    exit 1
+}
+
+poll() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 20))); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+wait_for() {
+    local what=$1
+    shift
+    poll 20 "$@" || fail "gave up after 20 s waiting for $what"
+}
+
+find_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1
 }

@@ -12,20 +12,12 @@ here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
 source "$here/../support/xvfb.sh"
 game=$1
-work=$(mktemp -d)
-game_pid=""
+begin_check "close-while-busy check"
 holder_pid=""
-cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n $holder_pid ]] && kill "$holder_pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "close-while-busy check: $*" >&2
-    [[ -f $work/game.log ]] && cat "$work/game.log" >&2
-    exit 1
+on_finish() {
+    if [[ -n $holder_pid ]]; then
+        kill "$holder_pid" 2>/dev/null || true
+    fi
 }
 
 # A copy of the game alone in a folder of its own, with a score file of its own.
@@ -34,24 +26,13 @@ scores=$work/Corvella.ini
 for _ in 1 2 3 4 5 6; do printf '99\r\n99\r\nKept\r\n'; done >"$scores"
 start_xvfb "$work"
 
-# Runs the command after $1 every 0.05 s until it succeeds; fails after 20 s, naming $1.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 400); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    fail "gave up after 20 s waiting for $what"
-}
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null; }
 gone() { ! shown "$1"; }
 # Starts the game; sets game_pid and main, its window.
 start_game() {
     QT_QPA_PLATFORM=xcb "$work/corvella" >"$work/game.log" 2>&1 &
     game_pid=$!
-    main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | head -n1) ||
-        fail "the game's window did not appear"
+    main=$(find_window '^Corvella$') || fail "the game's window did not appear"
     xdotool windowfocus --sync "$main"
 }
 # Another program holds the score file's lock until it is ended: a process that locks the file
@@ -92,8 +73,7 @@ echo "main window closed during the wait: the game ended once the wait was over"
 start_game
 xdotool key --window "$main" alt+f
 xdotool key v
-high=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella High Scores$' |
-    head -n1) || fail "no high-score window after Alt+F, V"
+high=$(find_window '^Corvella High Scores$') || fail "no high-score window after Alt+F, V"
 hold_lock
 # Clear's centre, in the window's own pixels: 3960 + 1455 / 2, 5520 + 375 / 2 twips.
 xdotool mousemove --window "$high" 312 380 click 1

@@ -9,19 +9,7 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "large-scale check: $*" >&2
-    [[ -f $work/game.log ]] && cat "$work/game.log" >&2
-    exit 1
-}
+begin_check "large-scale check"
 
 # A copy of the game alone in a folder of its own, so the check never touches a real score file.
 cp "$game" "$work/corvella"
@@ -29,10 +17,6 @@ start_xvfb "$work"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=3 "$work/corvella" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-# The first visible window named NAME (a regular expression), within 20 s.
-find_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1
-}
 # Checks that the window $1, called $2, starts on the screen; sets X, Y, WIDTH and HEIGHT.
 on_screen() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -56,12 +40,8 @@ on_screen "$scores" "high-score window"
     fail "the high-score window is $WIDTH x $HEIGHT, not three times 369 x 401"
 xdotool windowfocus --sync "$scores"
 xdotool key Return
-for _ in $(seq 400); do
-    xdotool search --onlyvisible --name '^Corvella High Scores$' >/dev/null || break
-    sleep 0.05
-done
-xdotool search --onlyvisible --name '^Corvella High Scores$' >/dev/null &&
-    fail "the high-score window did not close on Enter"
+scores_gone() { ! xdotool search --onlyvisible --name '^Corvella High Scores$' >/dev/null; }
+wait_for "the high-score window to close on Enter" scores_gone
 
 xdotool windowfocus --sync "$main"
 xdotool key --window "$main" F1

@@ -14,15 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
 out=$2
 mkdir -p "$out"
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "make-screenshots: $*" >&2; exit 1; }
+begin_check "make-screenshots"
 scheme=/usr/share/qt6ct/colors/darker.conf
 [[ -e $scheme ]] || fail "$scheme is missing; apt-get install qt6ct"
 
@@ -49,17 +41,14 @@ hint_shown() { (($(pixels "$1" '#ffd54a') > 500 && $(pixels "$1" 'rgb(30,30,30)'
 # the paused board: every tile gone from the green frame.
 paused_shown() { (($(pixels "$1" 'rgb(0,192,0)') > 35000)); }
 
-# Takes pictures of the window as $1 until the test after it holds for the picture; gives up
-# after 600 tries.
+# Takes a picture of the window as $1, then runs the test after it on the picture.
+shoot() {
+    import -window "$window" "$1"
+    "${@:2}" "$1"
+}
+# Takes pictures of the window as $1 until the test after it holds for the picture.
 shoot_when() {
-    local picture=$1
-    shift
-    for _ in $(seq 600); do
-        import -window "$window" "$picture"
-        "$@" "$picture" && return 0
-        sleep 0.05
-    done
-    fail "gave up waiting for $* in $picture"
+    wait_for "${*:2} in $1" shoot "$@"
 }
 
 # One run of the game: $1 the pictures' suffix, then the environment it runs with.
@@ -73,8 +62,7 @@ run() {
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$@" QT_QPA_PLATFORM=xcb \
         "$work/game/corvella" >"$work/game.log" 2>&1 &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | head -n1) \
-        || fail "the game's window did not appear"
+    window=$(find_window '^Corvella$') || fail "the game's window did not appear"
     xdotool windowfocus --sync "$window"
     shoot_when "$work/start.png" board_painted
     if [[ $name == light ]]; then
@@ -86,7 +74,7 @@ run() {
     xdotool key --window "$window" F3
     shoot_when "$out/paused-$name.png" paused_shown
     xdotool key ctrl+q  # sent as typed: the window is gone before the key is released
-    wait "$game_pid" || fail "the game ended with an error: $(cat "$work/game.log")"
+    wait "$game_pid" || fail "the game ended with an error"
     game_pid=""
 }
 

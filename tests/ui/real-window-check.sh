@@ -13,14 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 game=$1
 out=$2
 mkdir -p "$out"
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_check "real-window check"
 
 # A copy of the game alone in a folder of its own, so the check never touches a real score file.
 cp "$game" "$work/corvella"
@@ -30,19 +23,12 @@ start_xvfb "$work"
 QT_QPA_PLATFORM=xcb "$work/corvella" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | head -n1) || {
-    echo "real-window check: the game's window did not appear" >&2
-    cat "$work/game.log" >&2
-    exit 1
-}
+window=$(find_window '^Corvella$') || fail "the game's window did not appear"
 xdotool windowfocus --sync "$window"
 # The window carries its icon (the taskbar and Alt+Tab show it): _NET_WM_ICON is set, and its
 # first image, width then height, is a real size.
 icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c '=$0,$1' _NET_WM_ICON)
-[[ $icon =~ ^_NET_WM_ICON=([1-9][0-9]*),([1-9][0-9]*)$ ]] || {
-    echo "real-window check: the window has no icon: $icon" >&2
-    exit 1
-}
+[[ $icon =~ ^_NET_WM_ICON=([1-9][0-9]*),([1-9][0-9]*)$ ]] || fail "the window has no icon: $icon"
 echo "window icon set, first image ${BASH_REMATCH[1]} x ${BASH_REMATCH[2]}"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y, $WIDTH x $HEIGHT"
@@ -77,18 +63,6 @@ unchanged() {
     shot "$2"
     ! differs "$1" "$2"
 }
-# Runs the command after $1 every 0.05 s until it succeeds; fails after 20 s, naming $1.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 400); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    echo "real-window check: gave up after 20 s waiting for $what" >&2
-    exit 1
-}
-
 wait_for "the board to be painted" painted "$work/start.png"
 cp "$work/start.png" "$out/corvella-window.png"
 
@@ -132,55 +106,37 @@ wait_for "F4 to show the hint's words again" words_shown "$work/hint-again.png"
 xdotool key --window "$window" Escape
 wait_for "Esc to take the hint's words away" words_gone "$work/hint-esc.png"
 
-# Waits for the game to end after File > Exit; it must end with status 0. $1 is its log.
+# Waits for the game to end after File > Exit; it must end with status 0.
+gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 ended() {
-    for _ in $(seq 100); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$game_pid" 2>/dev/null; then
-        echo "real-window check: File > Exit did not end the game" >&2
-        exit 1
-    fi
+    wait_for "File > Exit to end the game" gone
     local status=0
     wait "$game_pid" || status=$?
     game_pid=""
-    [[ $status -eq 0 ]] || {
-        echo "real-window check: the game ended with status $status" >&2
-        cat "$1" >&2
-        exit 1
-    }
+    ((status == 0)) || fail "the game ended with status $status"
 }
 
 # File > Exit by its mnemonics, once the open File menu covers part of the board.
 xdotool key --window "$window" alt+f
 wait_for "the File menu to open" changed "$work/hint-esc.png" "$work/menu.png"
 xdotool key x
-ended "$work/game.log"
+ended
 
 # The executable alone in its folder still speaks every language: under a German locale its
 # File menu is Datei (Alt+D), whose Bestenliste anzeigen (A) opens "Corvella – Bestenliste";
 # Beenden (B) ends it.
 env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$work/corvella" \
-    >"$work/game-de.log" 2>&1 &
+    >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella$' | head -n1) || {
-    echo "real-window check: the game's window did not appear under de_DE.UTF-8" >&2
-    cat "$work/game-de.log" >&2
-    exit 1
-}
+window=$(find_window '^Corvella$') || fail "the game's window did not appear under de_DE.UTF-8"
 xdotool windowfocus --sync "$window"
 wait_for "the German game's board to be painted" painted "$work/de-start.png"
 xdotool key --window "$window" alt+d
 wait_for "the Datei menu to open on Alt+D" changed "$work/de-start.png" "$work/de-menu.png"
 xdotool key a
 # xdotool compares bytes: the dash beyond ASCII matches as any run of them.
-scores=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvella .*Bestenliste$' |
-    head -n1) || {
-    echo "real-window check: no 'Corvella – Bestenliste' window after Alt+D, A" >&2
-    cat "$work/game-de.log" >&2
-    exit 1
-}
+scores=$(find_window '^Corvella .*Bestenliste$') ||
+    fail "no 'Corvella – Bestenliste' window after Alt+D, A"
 echo "German high-score window: $(xdotool getwindowname "$scores")"
 xdotool windowfocus --sync "$scores"
 xdotool key Return
@@ -189,5 +145,5 @@ xdotool windowfocus --sync "$window"
 xdotool key --window "$window" alt+d
 wait_for "the Datei menu to open again" changed "$work/de-start.png" "$work/de-menu-again.png"
 xdotool key b
-ended "$work/game-de.log"
+ended
 echo "real-window check passed; screenshots in $out"
