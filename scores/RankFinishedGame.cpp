@@ -5,34 +5,19 @@ namespace corvella {
 namespace {
 
 // `table` with the game inserted and `name` written into every place the game took there.
-ScoreTable WithGame(const ScoreTable& table, std::int64_t moves, std::int64_t seconds,
+ScoreTable WithGame(ScoreTable table, std::int64_t moves, std::int64_t seconds,
                     const std::string& name) {
-    ScoreTable placed = InsertResult(table, moves, seconds);
-    if (const PlaceHit timeHit = TimeHit(table, placed); timeHit.Found) {
-        placed.Entry(timeHit.Place + 3).Name = name;
+    const Places places = InsertResult(table, moves, seconds);
+    if (places.time != 0) {
+        table.Entry(places.time + 3).Name = name;
     }
-    if (const PlaceHit movesHit = MovesHit(table, placed); movesHit.Found) {
-        placed.Entry(movesHit.Place).Name = name;
+    if (places.moves != 0) {
+        table.Entry(places.moves).Name = name;
     }
-    return placed;
+    return table;
 }
 
 }  // namespace
-
-std::optional<NamePrompt> PromptFor(PlaceHit movesHit, PlaceHit timeHit) {
-    const PlacesTaken places{movesHit.Found ? movesHit.Place : std::uint8_t{0},
-                             timeHit.Found ? timeHit.Place : std::uint8_t{0}};
-    if (movesHit.Found && timeHit.Found) {
-        return NamePrompt{PlaceFor::MovesAndTime, places};
-    }
-    if (movesHit.Found) {
-        return NamePrompt{PlaceFor::Moves, places};
-    }
-    if (timeHit.Found) {
-        return NamePrompt{PlaceFor::Time, places};
-    }
-    return std::nullopt;
-}
 
 void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t seconds, bool mayRank,
                       const RankingCalls& calls) {
@@ -41,12 +26,9 @@ void RankFinishedGame(const ScoreFile& file, std::int64_t moves, std::int64_t se
         calls.showScores(file.LoadScores(calls.lockWait));
         return;
     }
-    const ScoreTable old = file.LoadScores(calls.lockWait);
-    ScoreTable table = InsertResult(old, moves, seconds);
-    const std::optional<NamePrompt> prompt = PromptFor(MovesHit(old, table), TimeHit(old, table));
-    if (prompt) {
-        const std::string name = calls.askName(prompt->HSFor, prompt->HSPos);
-        table = WithGame(old, moves, seconds, name);
+    ScoreTable table = file.LoadScores(calls.lockWait);
+    if (const Places places = InsertResult(table, moves, seconds); places.Any()) {
+        const std::string name = calls.askName(places);
         // Another copy of the game may have saved or cleared while the player typed: the game
         // goes into the table as the file holds it now, so their entries stay unless it beats
         // them. If it no longer takes a place there, the file is left alone.

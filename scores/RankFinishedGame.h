@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "ScoreFile.h"
@@ -10,33 +9,11 @@
 
 namespace corvella {
 
-// What the places a game took were earned for.
-enum class PlaceFor { Moves, Time, MovesAndTime };
-
-// The places a game took, 1 to 3 in each half of the table; 0 where it took none.
-struct PlacesTaken {
-    std::uint8_t moves = 0;
-    std::uint8_t time = 0;
-
-    bool operator==(const PlacesTaken&) const = default;
-};
-
-// What the name dialog is told about the places a game took; the dialog puts it into words.
-struct NamePrompt {
-    PlaceFor HSFor = PlaceFor::Moves;
-    PlacesTaken HSPos;
-
-    bool operator==(const NamePrompt&) const = default;
-};
-
-// The prompt for the places found, or nothing when the game took no place.
-std::optional<NamePrompt> PromptFor(PlaceHit movesHit, PlaceHit timeHit);
-
 // The windows the ranking of a finished game talks to; the main window passes the real dialogs,
 // tests pass fakes.
 struct RankingCalls {
     // Asks the player for a name once (the name dialog's GetName); returns it, "" when closed.
-    std::function<std::string(PlaceFor HSFor, PlacesTaken HSPos)> askName;
+    std::function<std::string(Places HSPos)> askName;
     // Shows the table in the high-score window and returns when the player has closed it.
     std::function<void(const ScoreTable& table)> showScores;
     // Tells the player a save failed: the file and the reason.

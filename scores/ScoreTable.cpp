@@ -17,10 +17,10 @@ std::size_t Slot(int index) {
 }
 
 // Inserts the game into the half of entries first..first+2 above the first entry for which
-// `beats` holds.
+// `beats` holds. Returns the place it took there, 1 to 3, or 0.
 template <typename Beats>
-void InsertIntoHalf(ScoreTable& table, int first, std::int16_t moves, std::int16_t seconds,
-                    Beats beats) {
+std::uint8_t InsertIntoHalf(ScoreTable& table, int first, std::int16_t moves, std::int16_t seconds,
+                            Beats beats) {
     const int last = first + 2;
     for (int i = first; i <= last; ++i) {
         if (beats(table.Entry(i))) {
@@ -29,21 +29,10 @@ void InsertIntoHalf(ScoreTable& table, int first, std::int16_t moves, std::int16
             }
             table.Entry(i).Moves = moves;
             table.Entry(i).Time = seconds;
-            return;
+            return static_cast<std::uint8_t>(i - first + 1);
         }
     }
-}
-
-// The first of entries first..first+2 where `field` differs between the tables, as place 1 to 3.
-template <typename Field>
-PlaceHit FirstDifference(const ScoreTable& before, const ScoreTable& after, int first,
-                         Field field) {
-    for (int i = first; i <= first + 2; ++i) {
-        if (field(before.Entry(i)) != field(after.Entry(i))) {
-            return PlaceHit{true, static_cast<std::uint8_t>(i - first + 1)};
-        }
-    }
-    return {};
+    return 0;
 }
 
 }  // namespace
@@ -69,22 +58,17 @@ std::int16_t ClampToInt16(std::int64_t value) {
         value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-ScoreTable InsertResult(ScoreTable table, std::int64_t moves, std::int64_t seconds) {
+Places InsertResult(ScoreTable& table, std::int64_t moves, std::int64_t seconds) {
     const std::int16_t heldMoves = ClampToInt16(moves);
     const std::int16_t heldSeconds = ClampToInt16(seconds);
-    InsertIntoHalf(table, 1, heldMoves, heldSeconds,
-                   [heldMoves](const HSEntry& entry) { return heldMoves < entry.Moves; });
-    InsertIntoHalf(table, 4, heldMoves, heldSeconds,
-                   [heldSeconds](const HSEntry& entry) { return heldSeconds < entry.Time; });
-    return table;
-}
-
-PlaceHit MovesHit(const ScoreTable& before, const ScoreTable& after) {
-    return FirstDifference(before, after, 1, [](const HSEntry& entry) { return entry.Moves; });
-}
-
-PlaceHit TimeHit(const ScoreTable& before, const ScoreTable& after) {
-    return FirstDifference(before, after, 4, [](const HSEntry& entry) { return entry.Time; });
+    Places places;
+    places.moves =
+        InsertIntoHalf(table, 1, heldMoves, heldSeconds,
+                       [heldMoves](const HSEntry& entry) { return heldMoves < entry.Moves; });
+    places.time =
+        InsertIntoHalf(table, 4, heldMoves, heldSeconds,
+                       [heldSeconds](const HSEntry& entry) { return heldSeconds < entry.Time; });
+    return places;
 }
 
 std::string EntryTimeText(std::int16_t seconds) {

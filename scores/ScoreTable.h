@@ -43,25 +43,22 @@ class ScoreTable {
 // wrapping, so an outsize game can never outrank a real one.
 std::int16_t ClampToInt16(std::int64_t value);
 
-// `table` with a finished game put in its places: its moves and whole seconds as the main
-// window's two texts show them, each held to the signed 16-bit range. In each half the game goes
-// above the first entry it beats strictly, pushing the entries below it down one place; at that
-// place only Moves and Time are written, so the Name there is still the pushed-down entry's until
-// the player names it.
-ScoreTable InsertResult(ScoreTable table, std::int64_t moves, std::int64_t seconds);
+// The places a finished game took: 1, 2 or 3 in each half of the table, 0 in a half where it took
+// none. With both set, the places were earned for moves AND time.
+struct Places {
+    std::uint8_t moves = 0;
+    std::uint8_t time = 0;
 
-// The place a finished game took in one half of the table, if any.
-struct PlaceHit {
-    bool Found = false;
-    std::uint8_t Place = 0;  // 1, 2 or 3 when Found
-
-    bool operator==(const PlaceHit&) const = default;
+    bool Any() const { return moves != 0 || time != 0; }
+    bool operator==(const Places&) const = default;
 };
 
-// The first of entries 1 to 3 whose Moves differ between `before` and `after`.
-PlaceHit MovesHit(const ScoreTable& before, const ScoreTable& after);
-// The first of entries 4 to 6 whose Time differs between `before` and `after`, as place 1 to 3.
-PlaceHit TimeHit(const ScoreTable& before, const ScoreTable& after);
+// Puts a finished game into `table`: its moves and whole seconds as the main window's two texts
+// show them, each held to the signed 16-bit range. In each half the game goes above the first
+// entry it beats strictly, pushing the entries below it down one place; at that place only Moves
+// and Time are written, so the Name there is still the pushed-down entry's until the player names
+// it. Returns the places the game took.
+Places InsertResult(ScoreTable& table, std::int64_t moves, std::int64_t seconds);
 
 // The time of an entry as the high-score window shows it: whole minutes, ":", and the seconds
 // with a leading "0" when they are one character long. 600 shows as "10:00", 65 as "1:05", 3600

@@ -39,12 +39,12 @@ LockWaitSign BusyWhileWaiting() {
 RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
                               frmHS::YourScoresSource yourScores, StillWanted wanted) {
     return {
-        [parent, wanted](PlaceFor HSFor, PlacesTaken HSPos) {
+        [parent, wanted](Places HSPos) {
             if (!wanted()) {
                 return std::string();
             }
             frmInputName dialog(parent);
-            return dialog.GetName(HSFor, HSPos);
+            return dialog.GetName(HSPos);
         },
         [parent, &scoreFile, yourScores = std::move(yourScores), wanted](const ScoreTable& table) {
             if (wanted()) {

@@ -35,18 +35,15 @@ QString ScoreTexts::PlaceWord(std::uint8_t place) {
     return tr("3rd");
 }
 
-QString ScoreTexts::NameMessage(PlaceFor HSFor, PlacesTaken HSPos) {
-    switch (HSFor) {
-        case PlaceFor::Moves:
-            //: %1 is the place's ordinal ("1rst", "2nd" or "3rd")
-            return tr("You got the %1 place for moves! And your name is...")
-                .arg(PlaceWord(HSPos.moves));
-        case PlaceFor::Time:
-            //: %1 is the place's ordinal ("1rst", "2nd" or "3rd")
-            return tr("You got the %1 place for time! And your name is...")
-                .arg(PlaceWord(HSPos.time));
-        case PlaceFor::MovesAndTime:
-            break;
+QString ScoreTexts::NameMessage(Places HSPos) {
+    if (HSPos.time == 0) {
+        //: %1 is the place's ordinal ("1rst", "2nd" or "3rd")
+        return tr("You got the %1 place for moves! And your name is...")
+            .arg(PlaceWord(HSPos.moves));
+    }
+    if (HSPos.moves == 0) {
+        //: %1 is the place's ordinal ("1rst", "2nd" or "3rd")
+        return tr("You got the %1 place for time! And your name is...").arg(PlaceWord(HSPos.time));
     }
     //: %1 is the ordinal of the place by moves, %2 that of the place by time
     return tr("You got the %1 and %2 place for moves AND time! And your name is...")

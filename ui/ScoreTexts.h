@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "RankFinishedGame.h"
 #include "ScoreFileFailure.h"
+#include "ScoreTable.h"
 
 namespace corvella {
 
@@ -20,9 +20,9 @@ class ScoreTexts {
     // "1rst", "2nd" or "3rd": the ordinal of a place, 1 to 3, as the name prompt writes it.
     static QString PlaceWord(std::uint8_t place);
     // "You got the 2nd place for moves! And your name is...", "You got the 1rst place for
-    // time! ...", or "You got the 1rst and 3rd place for moves AND time! ..." (the place by moves
-    // first).
-    static QString NameMessage(PlaceFor HSFor, PlacesTaken HSPos);
+    // time! ...", or, with a place in each half, "You got the 1rst and 3rd place for moves AND
+    // time! ..." (the place by moves first). `HSPos` holds at least one place.
+    static QString NameMessage(Places HSPos);
     // "Could not save the high scores to "PATH": REASON", or "Could not clear the high scores in
     // "PATH": REASON". The path is shown as the file system's bytes decode; the reason is the
     // system's own text where the system refused.

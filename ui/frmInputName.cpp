@@ -52,8 +52,8 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     connect(cmdOK_, &QPushButton::clicked, this, &frmInputName::OnSubmit);
 }
 
-std::string frmInputName::GetName(PlaceFor HSFor, PlacesTaken HSPos) {
-    lblMessage_->setText(ScoreTexts::NameMessage(HSFor, HSPos));
+std::string frmInputName::GetName(Places HSPos) {
+    lblMessage_->setText(ScoreTexts::NameMessage(HSPos));
     exec();
     return enteredName_;
 }

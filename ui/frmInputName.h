@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "RankFinishedGame.h"
+#include "ScoreTable.h"
 
 class QKeyEvent;
 class QLabel;
@@ -22,10 +22,11 @@ class frmInputName final : public QDialog {
   public:
     explicit frmInputName(QWidget* parent = nullptr);
 
-    // Shows "You got the <places> place for <what>! And your name is..." (ScoreTexts) and waits
-    // until the window is closed. Returns the submitted name with line breaks and other control
-    // characters made spaces (not trimmed), or "" when the window was closed with its close box.
-    std::string GetName(PlaceFor HSFor, PlacesTaken HSPos);
+    // Shows "You got the <places> place for <what>! And your name is..." (ScoreTexts), worded
+    // from the places the game took, and waits until the window is closed. Returns the submitted
+    // name with line breaks and other control characters made spaces (not trimmed), or "" when the
+    // window was closed with its close box.
+    std::string GetName(Places HSPos);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

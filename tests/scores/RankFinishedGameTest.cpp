@@ -30,16 +30,16 @@ const HSEntry kDefault{250, 600, "Not me"};
 struct FakeWindows {
     std::string answer = "Vessimo";
     std::vector<std::string> calls;
-    std::vector<NamePrompt> prompts;
+    std::vector<Places> prompts;
     std::vector<ScoreTable> shown;
     std::vector<ScoreFileFailure> errors;
     std::string fileWhenShown;
 
     RankingCalls Calls(const std::string& path) {
         return {
-            [this](PlaceFor HSFor, PlacesTaken HSPos) {
+            [this](Places HSPos) {
                 calls.push_back("ask");
-                prompts.push_back({HSFor, HSPos});
+                prompts.push_back(HSPos);
                 return answer;
             },
             [this, path](const ScoreTable& table) {
@@ -75,7 +75,7 @@ class RankFinishedGameTest : public ::testing::Test {
 
 TEST_F(RankFinishedGameTest, FirstInBothHalvesAsksOnceSavesThenShows) {
     Rank(100, 100);
-    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{PlaceFor::MovesAndTime, {1, 1}}}));
+    ASSERT_EQ(windows.prompts, (std::vector<Places>{{1, 1}}));
     const ScoreTable expected = TableOf(
         {{100, 100, "Vessimo"}, kDefault, kDefault, {100, 100, "Vessimo"}, kDefault, kDefault});
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"ask", "show"}));
@@ -109,7 +109,7 @@ TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
     ASSERT_EQ(testing::SaveTable(file, ladder), std::nullopt);
     windows.answer = "  Zed  ";
     Rank(50, 540);
-    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{PlaceFor::Moves, {2, 0}}}));
+    ASSERT_EQ(windows.prompts, (std::vector<Places>{{2, 0}}));
     ScoreTable expected = ladder;
     expected.Entry(2) = {50, 540, "  Zed  "};  // shown as returned by the dialog
     expected.Entry(3) = {60, 110, "B"};
@@ -121,7 +121,7 @@ TEST_F(RankFinishedGameTest, BeatingTheSecondMovesPlacePushesItDown) {
 TEST_F(RankFinishedGameTest, AClosedNameDialogSavesAnEmptyName) {
     windows.answer = "";
     Rank(300, 9);
-    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{PlaceFor::Time, {0, 1}}}));
+    ASSERT_EQ(windows.prompts, (std::vector<Places>{{0, 1}}));
     EXPECT_EQ(file.LoadScores(),
               TableOf({kDefault, kDefault, kDefault, {300, 9, ""}, kDefault, kDefault}));
     const std::string entry = "250\r\n600\r\nNot me\r\n";
@@ -130,7 +130,7 @@ TEST_F(RankFinishedGameTest, AClosedNameDialogSavesAnEmptyName) {
 
 TEST_F(RankFinishedGameTest, MovesBeyond32767AreHeldAt32767) {
     Rank(40000, 120);
-    ASSERT_EQ(windows.prompts, (std::vector<NamePrompt>{{PlaceFor::Time, {0, 1}}}));
+    ASSERT_EQ(windows.prompts, (std::vector<Places>{{0, 1}}));
     EXPECT_EQ(file.LoadScores().Entry(4), (HSEntry{32767, 120, "Vessimo"}));
     EXPECT_EQ(file.LoadScores().Entry(1), kDefault);
 }
@@ -162,7 +162,7 @@ TEST_P(RankMeanwhileTest, TheGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime) {
                                                 {99, 50, "F"}})),
               std::nullopt);
     RankingCalls calls = windows.Calls(path);
-    calls.askName = [this](PlaceFor, PlacesTaken) {
+    calls.askName = [this](Places) {
         GetParam().meanwhile(file);
         return std::string("Ann");
     };
@@ -247,28 +247,6 @@ TEST_F(RankFinishedGameTest, AfterAFailedSaveTheWindowShowsWhatTheFileHolds) {
     EXPECT_EQ(windows.errors[0].reason.kind, FailureReason::Kind::LeftoverInTheWay);
     EXPECT_EQ(windows.shown, std::vector<ScoreTable>{testing::ValidTable()});
 }
-
-struct PromptCase {
-    PlaceHit moves;
-    PlaceHit time;
-    std::optional<NamePrompt> prompt;
-};
-
-class NamePromptTest : public ::testing::TestWithParam<PromptCase> {};
-
-TEST_P(NamePromptTest, NamesThePlacesAndWhatTheyWereFor) {
-    EXPECT_EQ(PromptFor(GetParam().moves, GetParam().time), GetParam().prompt);
-}
-
-constexpr PlaceHit kNone{};
-
-INSTANTIATE_TEST_SUITE_P(
-    Places, NamePromptTest,
-    ::testing::Values(PromptCase{{true, 2}, kNone, NamePrompt{PlaceFor::Moves, {2, 0}}},
-                      PromptCase{kNone, {true, 3}, NamePrompt{PlaceFor::Time, {0, 3}}},
-                      PromptCase{{true, 1}, {true, 3}, NamePrompt{PlaceFor::MovesAndTime, {1, 3}}},
-                      PromptCase{{true, 3}, {true, 2}, NamePrompt{PlaceFor::MovesAndTime, {3, 2}}},
-                      PromptCase{kNone, kNone, std::nullopt}));
 
 }  // namespace
 }  // namespace corvella

@@ -29,7 +29,6 @@
 
 using corvella::GameTexts;
 using corvella::Phase;
-using corvella::PlaceFor;
 using corvella::ScoreTexts;
 using corvella::Translations;
 
@@ -166,7 +165,7 @@ void LanguagesTest::theGivenTextsStandAsTheyAreInEnglish() {
           "You got the 1rst and 1rst place for moves AND time! And your name is..."}) {
         QVERIFY2(shown.contains(QString::fromUtf8(given)), given);
     }
-    QCOMPARE(ScoreTexts::NameMessage(PlaceFor::MovesAndTime, {2, 3}),
+    QCOMPARE(ScoreTexts::NameMessage({2, 3}),
              QStringLiteral("You got the 2nd and 3rd place for moves AND time! And your name "
                             "is..."));
     QCOMPARE(GameTexts::PauseCaption(Phase::Paused), QStringLiteral("&Resume"));
@@ -282,10 +281,10 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals() {
     for (std::uint8_t place = 1; place <= 3; ++place) {
         QCOMPARE(ScoreTexts::PlaceWord(place), ordinals[place - 1]);
         // The ordinal stands in the sentence whatever it was earned for.
-        QVERIFY(ScoreTexts::NameMessage(PlaceFor::Moves, {place, 0}).contains(ordinals[place - 1]));
-        QVERIFY(ScoreTexts::NameMessage(PlaceFor::Time, {0, place}).contains(ordinals[place - 1]));
+        QVERIFY(ScoreTexts::NameMessage({place, 0}).contains(ordinals[place - 1]));
+        QVERIFY(ScoreTexts::NameMessage({0, place}).contains(ordinals[place - 1]));
     }
-    QCOMPARE(ScoreTexts::NameMessage(PlaceFor::MovesAndTime, {3, 1}), both);
+    QCOMPARE(ScoreTexts::NameMessage({3, 1}), both);
 }
 
 void LanguagesTest::qtsOwnTextsFollowTheLanguage_data() {

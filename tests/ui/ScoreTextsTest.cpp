@@ -7,13 +7,11 @@
 #include "ScoreTexts.h"
 
 using corvella::FailureReason;
-using corvella::PlaceFor;
-using corvella::PlacesTaken;
+using corvella::Places;
 using corvella::ScoreFileFailure;
 using corvella::ScoreTexts;
 
-Q_DECLARE_METATYPE(corvella::PlaceFor)
-Q_DECLARE_METATYPE(corvella::PlacesTaken)
+Q_DECLARE_METATYPE(corvella::Places)
 Q_DECLARE_METATYPE(corvella::ScoreFileFailure)
 
 class ScoreTextsTest : public QObject {
@@ -27,26 +25,22 @@ class ScoreTextsTest : public QObject {
 };
 
 void ScoreTextsTest::nameMessage_data() {
-    QTest::addColumn<PlaceFor>("what");
-    QTest::addColumn<PlacesTaken>("places");
+    QTest::addColumn<Places>("places");
     QTest::addColumn<QString>("message");
-    QTest::newRow("second by moves") << PlaceFor::Moves << PlacesTaken{2, 0}
-                                     << "You got the 2nd place for moves! And your name is...";
-    QTest::newRow("third by time") << PlaceFor::Time << PlacesTaken{0, 3}
-                                   << "You got the 3rd place for time! And your name is...";
+    QTest::newRow("second by moves")
+        << Places{2, 0} << "You got the 2nd place for moves! And your name is...";
+    QTest::newRow("third by time")
+        << Places{0, 3} << "You got the 3rd place for time! And your name is...";
     QTest::newRow("first and third")
-        << PlaceFor::MovesAndTime << PlacesTaken{1, 3}
-        << "You got the 1rst and 3rd place for moves AND time! And your name is...";
+        << Places{1, 3} << "You got the 1rst and 3rd place for moves AND time! And your name is...";
     QTest::newRow("third and second")
-        << PlaceFor::MovesAndTime << PlacesTaken{3, 2}
-        << "You got the 3rd and 2nd place for moves AND time! And your name is...";
+        << Places{3, 2} << "You got the 3rd and 2nd place for moves AND time! And your name is...";
 }
 
 void ScoreTextsTest::nameMessage() {
-    QFETCH(PlaceFor, what);
-    QFETCH(PlacesTaken, places);
+    QFETCH(Places, places);
     QFETCH(QString, message);
-    QCOMPARE(ScoreTexts::NameMessage(what, places), message);
+    QCOMPARE(ScoreTexts::NameMessage(places), message);
 }
 
 void ScoreTextsTest::failureMessage_data() {

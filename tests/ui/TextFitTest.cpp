@@ -28,7 +28,6 @@
 #include "frmInputName.h"
 
 using corvella::GameTexts;
-using corvella::PlaceFor;
 using corvella::ScoreTexts;
 using corvella::Translations;
 
@@ -300,10 +299,7 @@ void TextFitTest::everyNamePromptFits() {
             if (moves == 0 && time == 0) {
                 continue;
             }
-            const PlaceFor what = moves == 0  ? PlaceFor::Time
-                                  : time == 0 ? PlaceFor::Moves
-                                              : PlaceFor::MovesAndTime;
-            message->setText(ScoreTexts::NameMessage(what, {moves, time}));
+            message->setText(ScoreTexts::NameMessage({moves, time}));
             misfits << LabelMisfits(message);
         }
     }

@@ -33,15 +33,14 @@ class frmInputNameTest : public QObject {
     // Asks for a name on a fresh dialog and runs `act` on it once it is on screen; `act` is
     // expected to close it. Returns the name GetName gave back.
     std::string Ask(const std::function<void(frmInputName&, QLineEdit&)>& act,
-                    corvella::PlaceFor HSFor = corvella::PlaceFor::Moves,
-                    corvella::PlacesTaken HSPos = {2, 0});
+                    corvella::Places HSPos = {2, 0});
 
     bool leftOpen_ = false;
     QString message_;
 };
 
 std::string frmInputNameTest::Ask(const std::function<void(frmInputName&, QLineEdit&)>& act,
-                                  corvella::PlaceFor HSFor, corvella::PlacesTaken HSPos) {
+                                  corvella::Places HSPos) {
     frmInputName dialog;
     leftOpen_ = false;
     QTimer::singleShot(0, &dialog, [&] {
@@ -54,7 +53,7 @@ std::string frmInputNameTest::Ask(const std::function<void(frmInputName&, QLineE
             dialog.done(QDialog::Rejected);  // never leave the test waiting
         }
     });
-    return dialog.GetName(HSFor, HSPos);
+    return dialog.GetName(HSPos);
 }
 
 void frmInputNameTest::enterAtOnceKeepsTheInitialName() {
@@ -149,8 +148,7 @@ void frmInputNameTest::theCloseBoxGivesAnEmptyName() {
 }
 
 void frmInputNameTest::theMessageNamesThePlacesAsPlainText() {
-    Ask([](frmInputName&, QLineEdit& box) { QTest::keyClick(&box, Qt::Key_Return); },
-        corvella::PlaceFor::MovesAndTime, {1, 3});
+    Ask([](frmInputName&, QLineEdit& box) { QTest::keyClick(&box, Qt::Key_Return); }, {1, 3});
     QCOMPARE(message_,
              QStringLiteral("You got the 1rst and 3rd place for moves AND time! And your name "
                             "is..."));
