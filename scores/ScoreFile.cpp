@@ -56,6 +56,16 @@ std::optional<ScoreTable> CurrentTable(const ScoreFileLock& lock, const ChangeRu
     return ReadTable(lock.ReadFd());
 }
 
+// Writes `name` into every place a game took.
+void NamePlaces(ScoreTable& table, Places places, const std::string& name) {
+    if (places.moves != 0) {
+        table.Entry(places.moves).Name = name;
+    }
+    if (places.time != 0) {
+        table.Entry(places.time + 3).Name = name;
+    }
+}
+
 // The work of UpdateScores and ResetScores, in three steps: find the file and lock it, read the
 // table it holds, write what the change makes of it. Nothing on success, otherwise the reason.
 std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile::Change& change,
@@ -109,6 +119,26 @@ std::optional<ScoreFileFailure> ScoreFile::UpdateScores(const Change& change,
         return ScoreFileFailure{ScoreFileFailure::Operation::Save, path_, std::move(*reason)};
     }
     return std::nullopt;
+}
+
+std::variant<ScoreTable, ScoreFileFailure> ScoreFile::SaveResult(std::int64_t moves,
+                                                                 std::int64_t seconds,
+                                                                 const std::string& name,
+                                                                 const LockWaitSign& sign) const {
+    ScoreTable table;
+    const auto withGame = [&](const ScoreTable& current) -> std::optional<ScoreTable> {
+        table = current;
+        const Places places = InsertResult(table, moves, seconds);
+        if (!places.Any()) {
+            return std::nullopt;
+        }
+        NamePlaces(table, places, name);
+        return table;
+    };
+    if (std::optional<ScoreFileFailure> failure = UpdateScores(withGame, sign)) {
+        return *std::move(failure);
+    }
+    return table;
 }
 
 std::optional<ScoreFileFailure> ScoreFile::ResetScores(const LockWaitSign& sign) const {

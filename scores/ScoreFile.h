@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "ScoreFileFailure.h"
 #include "ScoreTable.h"
@@ -18,11 +20,11 @@ using LockWaitSign = std::function<void(LockWait stage)>;
 
 // The score file at one path (start-up passes "Corvella.ini" beside the executable, as the bytes
 // the file system uses): load with a fallback to the default table, the change behind a save, and
-// the reset behind the Clear button. A symbolic link at the path is followed by every operation,
-// so the file it points at is the one read and written, except where the system's guard on
-// shared folders would not follow it (see FollowScoreFileLinks): then a load gives the default
-// table and a change fails. A change that fails leaves the old file as it was and reports the
-// failure: the operation, the file's path and the reason.
+// the reset behind the Clear button, and the save of a won game. A symbolic link at the path is
+// followed by every operation, so the file it points at is the one read and written, except where
+// the system's guard on shared folders would not follow it (see FollowScoreFileLinks): then a load
+// gives the default table and a change fails. A change that fails leaves the old file as it was and
+// reports the failure: the operation, the file's path and the reason.
 //
 // Several copies of the game may share one file: each change holds a lock while it reads the
 // table and writes it back (see ScoreFileLock), so no copy writes a table that another one has
@@ -52,6 +54,14 @@ class ScoreFile {
     // failure.
     std::optional<ScoreFileFailure> UpdateScores(const Change& change,
                                                  const LockWaitSign& sign = {}) const;
+    // A won game's save, through UpdateScores: inserts the game (InsertResult, its moves and whole
+    // seconds) into the table as the file holds it at that moment, so what another copy of the
+    // game saved or cleared meanwhile stays unless the game beats it, and writes `name` into every
+    // place the game takes there. Where it takes none, the file is left alone. Returns the table
+    // that now stands (`name` as given; the file keeps it trimmed), otherwise the failure.
+    std::variant<ScoreTable, ScoreFileFailure> SaveResult(std::int64_t moves, std::int64_t seconds,
+                                                          const std::string& name,
+                                                          const LockWaitSign& sign = {}) const;
     // Clear: when the file exists, writes the default table over it without reading it, even
     // when it is read-only (where the folder lets the player replace it), keeping its
     // permissions and, where the system allows, its owner. When it does not exist, writes

@@ -22,10 +22,10 @@
 #include "HintPlacement.h"
 #include "KeyCatcher.h"
 #include "PlainLabel.h"
-#include "RankFinishedGame.h"
 #include "ScoreDialogs.h"
 #include "TileButton.h"
 #include "Twips.h"
+#include "WinRanking.h"
 
 namespace corvella {
 
@@ -511,10 +511,10 @@ void MainFrm::GameWon() {
     // 3. A game won with the help of a hint takes no place: the tables record unaided play. The
     // ranking records the moves and seconds the two labels show.
     scoreWork_.Run([this] {
-        RankFinishedGame(scoreFile_, game_.Moves(), game_.Seconds(), !game_.HintUsed(),
-                         ScoreDialogCalls(
-                             this, scoreFile_, [this] { return CurrentScores(); },
-                             [this] { return !scoreWork_.CloseWanted(); }));
+        WinRanking ranking(
+            this, scoreFile_, [this] { return CurrentScores(); },
+            [this] { return !scoreWork_.CloseWanted(); });
+        ranking.Run(game_.Moves(), game_.Seconds(), !game_.HintUsed());
     });
 }
 

@@ -4,11 +4,9 @@
 #include <QMessageBox>
 
 #include <memory>
-#include <utility>
 
 #include "BusyInputFilter.h"
 #include "ScoreTexts.h"
-#include "frmInputName.h"
 
 namespace corvella {
 
@@ -33,32 +31,6 @@ LockWaitSign BusyWhileWaiting() {
             *filter = std::make_unique<BusyInputFilter>();
         }
         QCoreApplication::processEvents();
-    };
-}
-
-RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
-                              frmHS::YourScoresSource yourScores, StillWanted wanted) {
-    return {
-        [parent, wanted](Places HSPos) {
-            if (!wanted()) {
-                return std::string();
-            }
-            frmInputName dialog(parent);
-            return dialog.GetName(HSPos);
-        },
-        [parent, &scoreFile, yourScores = std::move(yourScores), wanted](const ScoreTable& table) {
-            if (wanted()) {
-                frmHS window(scoreFile, yourScores, parent);
-                window.ShowScores(table);
-            }
-        },
-        [parent](const ScoreFileFailure& failure) { ShowScoreFileError(parent, failure); },
-        [parent] {
-            QMessageBox box(QMessageBox::Information, QStringLiteral("Corvella"),
-                            ScoreTexts::NotRankedMessage(), QMessageBox::Ok, parent);
-            box.exec();
-        },
-        BusyWhileWaiting(),
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "RankFinishedGame.h"
 #include "ScoreFile.h"
 #include "frmHS.h"
 
@@ -23,13 +22,6 @@ LockWaitSign BusyWhileWaiting();
 // Whether the windows that follow a score-file operation are still wanted: false once the player
 // has asked to close the game while the operation waited.
 using StillWanted = std::function<bool()>;
-
-// The real windows for RankFinishedGame: a fresh frmInputName per prompt, a frmHS for the table,
-// ShowScoreFileError for a failed save, all over `parent`, and BusyWhileWaiting. Where `wanted`
-// says no, neither the name prompt (the name is left empty, as when the prompt is closed) nor the
-// table is shown; a failed save is still told. `scoreFile` must outlive the calls.
-RankingCalls ScoreDialogCalls(QWidget* parent, const ScoreFile& scoreFile,
-                              frmHS::YourScoresSource yourScores, StillWanted wanted);
 
 // View Highscores: the table in the score file, shown in a frmHS over `parent` until closed, if
 // still `wanted` once it is loaded.

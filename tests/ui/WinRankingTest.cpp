@@ -1,0 +1,391 @@
+// The ranking at the end of a won game, through the real windows on the offscreen platform: the
+// name prompt, the messages, the high-score window and the score file behind them, with another
+// copy of the game saving, clearing or holding the file meanwhile.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <variant>
+
+#include "ScoreFile.h"
+#include "WinRanking.h"
+#include "frmHS.h"
+#include "frmInputName.h"
+
+using corvella::HSEntry;
+using corvella::ScoreFile;
+using corvella::ScoreTable;
+
+Q_DECLARE_METATYPE(corvella::ScoreTable)
+
+namespace {
+
+const HSEntry kDefault{250, 600, "Not me"};
+const QString kDefaultPlace = QStringLiteral("250 10:00 Not me");
+
+ScoreTable TableOf(std::initializer_list<HSEntry> entries) {
+    ScoreTable table;
+    int index = 1;
+    for (const HSEntry& entry : entries) {
+        table.Entry(index++) = entry;
+    }
+    return table;
+}
+
+// Moves 40, 60, 80 (names A, B, C) and times 30, 40, 50 seconds (names D, E, F).
+ScoreTable Ladder() {
+    return TableOf({{40, 100, "A"},
+                    {60, 110, "B"},
+                    {80, 120, "C"},
+                    {90, 30, "D"},
+                    {95, 40, "E"},
+                    {99, 50, "F"}});
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString Text(const QWidget* window, const QString& name) {
+    return window->findChild<QLabel*>(name)->text();
+}
+
+// Every place the high-score window shows, as "moves time name", entries 1 to 6, joined by "|".
+QString Places(const QWidget* window) {
+    QStringList places;
+    for (int i = 0; i < 6; ++i) {
+        places << Text(window, QStringLiteral("HSMoves%1").arg(i)) + " " +
+                      Text(window, QStringLiteral("HSTime%1").arg(i)) + " " +
+                      Text(window, QStringLiteral("HSNames%1").arg(i));
+    }
+    return places.join(QLatin1Char('|'));
+}
+
+}  // namespace
+
+class WinRankingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void firstInBothHalvesAsksOnceSavesThenShows();
+    void aTieTakesNoPlaceButTheWindowStillOpens();
+    void beatingTheSecondMovesPlacePushesItDown();
+    void aClosedNameDialogSavesAnEmptyName();
+    void movesBeyond32767AreHeldAt32767();
+    void aGameThatMayNotRankSaysSoThenOnlyShowsTheTable();
+    void theGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime_data();
+    void theGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime();
+    void aWaitForAnotherCopyShowsBusyThenGoesOn();
+    void aFailedSaveIsToldAndTheGameIsNotShownAsSaved();
+    void afterAFailedSaveTheWindowShowsWhatTheFileHolds();
+    void noWindowOpensOnceTheGameIsToClose();
+
+  private:
+    // Ranks a won game of `moves` and `seconds` into the file at `path` (the folder's score file
+    // by default) and answers every window it opens: a message box is recorded as "message:
+    // TEXT", the name prompt as "name: MESSAGE" (runs whileNaming_, then types name_ and presses
+    // Enter, or closes the prompt when name_ is null), the high-score window as "scores"
+    // (recording what it shows and the file's bytes then). A wait for the file shows as "wait"
+    // (and runs onWait_).
+    void Rank(std::int64_t moves, std::int64_t seconds, bool mayRank = true, QString path = {},
+              bool wanted = true);
+    void Answer(QWidget* modal);
+    QString FilePath() const { return folder_->filePath(QStringLiteral("Corvella.ini")); }
+    ScoreTable Loaded() const { return ScoreFile(FilePath().toStdString()).LoadScores(); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString path_;
+    QString name_;
+    std::function<void()> whileNaming_;
+    std::function<void()> onWait_;
+    QStringList windows_;
+    QString shown_;
+    QByteArray fileWhenShown_;
+};
+
+void WinRankingTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    name_ = QStringLiteral("Vessimo");
+    whileNaming_ = {};
+    onWait_ = {};
+    windows_.clear();
+    shown_.clear();
+    fileWhenShown_.clear();
+}
+
+void WinRankingTest::cleanup() {
+    folder_.reset();
+}
+
+void WinRankingTest::Rank(std::int64_t moves, std::int64_t seconds, bool mayRank, QString path,
+                          bool wanted) {
+    path_ = path.isEmpty() ? FilePath() : path;
+    const ScoreFile file(path_.toStdString());
+    QPointer<QWidget> last;
+    bool waiting = false;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        const bool busy = QApplication::overrideCursor() != nullptr;
+        if (busy && !waiting) {
+            windows_ << QStringLiteral("wait");
+            if (onWait_) {
+                onWait_();
+            }
+        }
+        waiting = busy;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != last) {
+            last = modal;
+            Answer(modal);
+        }
+    });
+    answerer.start(10);
+    corvella::WinRanking ranking(
+        nullptr, file,
+        [] {
+            return corvella::frmHS::YourScores{QStringLiteral("Moves: 7"),
+                                               QStringLiteral("Time: 0:07")};
+        },
+        [wanted] { return wanted; });
+    ranking.Run(moves, seconds, mayRank);
+    answerer.stop();
+}
+
+void WinRankingTest::Answer(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        windows_ << QStringLiteral("message: ") + box->text();
+        box->accept();
+    } else if (qobject_cast<corvella::frmInputName*>(modal) != nullptr) {
+        windows_ << QStringLiteral("name: ") + Text(modal, QStringLiteral("lblMessage"));
+        if (whileNaming_) {
+            whileNaming_();
+        }
+        if (name_.isNull()) {
+            modal->close();
+            return;
+        }
+        auto* txtName = modal->findChild<QLineEdit*>(QStringLiteral("txtName"));
+        QTest::keyClicks(txtName, name_);
+        QTest::keyClick(txtName, Qt::Key_Return);
+    } else if (qobject_cast<corvella::frmHS*>(modal) != nullptr) {
+        windows_ << QStringLiteral("scores");
+        shown_ = Places(modal);
+        fileWhenShown_ = FileBytes(path_);
+        QTest::keyClick(modal, Qt::Key_Return);
+    }
+}
+
+void WinRankingTest::firstInBothHalvesAsksOnceSavesThenShows() {
+    Rank(100, 100);
+    QCOMPARE(windows_, (QStringList{QStringLiteral("name: You got the 1rst and 1rst place for "
+                                                   "moves AND time! And your name is..."),
+                                    QStringLiteral("scores")}));
+    const QString game = QStringLiteral("100 1:40 Vessimo");
+    QCOMPARE(shown_,
+             QStringList({game, kDefaultPlace, kDefaultPlace, game, kDefaultPlace, kDefaultPlace})
+                 .join(QLatin1Char('|')));
+    // Saved before the window opened.
+    const QByteArray entry = "100\r\n100\r\nVessimo\r\n";
+    const QByteArray fresh = "250\r\n600\r\nNot me\r\n";
+    QCOMPARE(fileWhenShown_, entry + fresh + fresh + entry + fresh + fresh);
+}
+
+void WinRankingTest::aTieTakesNoPlaceButTheWindowStillOpens() {
+    // Spaces around the numbers: a save would rewrite them, so unchanged bytes mean no save.
+    const QByteArray bytes =
+        " 40\r\n100\r\nA\r\n 60\r\n110\r\nB\r\n 80\r\n120\r\nC\r\n"
+        " 90\r\n30\r\nD\r\n 95\r\n40\r\nE\r\n 99\r\n50\r\nF\r\n";
+    QVERIFY(WriteBytes(FilePath(), bytes));
+    Rank(80, 50);
+    QCOMPARE(windows_, QStringList{QStringLiteral("scores")});
+    QCOMPARE(shown_, QStringLiteral("40 1:40 A|60 1:50 B|80 2:00 C|90 0:30 D|95 0:40 E|99 0:50 F"));
+    QCOMPARE(FileBytes(FilePath()), bytes);
+}
+
+void WinRankingTest::beatingTheSecondMovesPlacePushesItDown() {
+    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
+        return Ladder();
+    }));
+    name_ = QStringLiteral("  Zed  ");
+    Rank(50, 540);
+    QCOMPARE(windows_.value(0),
+             QStringLiteral("name: You got the 2nd place for moves! And your name is..."));
+    // Shown as the dialog gave it back; the spaces go when the table is next loaded.
+    QCOMPARE(shown_,
+             QStringLiteral("40 1:40 A|50 9:00   Zed  |60 1:50 B|90 0:30 D|95 0:40 E|99 0:50 F"));
+    ScoreTable expected = Ladder();
+    expected.Entry(2) = {50, 540, "Zed"};
+    expected.Entry(3) = {60, 110, "B"};
+    QVERIFY(Loaded() == expected);
+}
+
+void WinRankingTest::aClosedNameDialogSavesAnEmptyName() {
+    name_ = QString();
+    Rank(300, 9);
+    QCOMPARE(windows_.value(0),
+             QStringLiteral("name: You got the 1rst place for time! And your name is..."));
+    const QByteArray entry = "250\r\n600\r\nNot me\r\n";
+    QCOMPARE(FileBytes(FilePath()), entry + entry + entry + "300\r\n9\r\n\r\n" + entry + entry);
+}
+
+void WinRankingTest::movesBeyond32767AreHeldAt32767() {
+    Rank(40000, 120);
+    QCOMPARE(windows_.value(0),
+             QStringLiteral("name: You got the 1rst place for time! And your name is..."));
+    QVERIFY(Loaded() ==
+            TableOf({kDefault, kDefault, kDefault, {32767, 120, "Vessimo"}, kDefault, kDefault}));
+}
+
+void WinRankingTest::aGameThatMayNotRankSaysSoThenOnlyShowsTheTable() {
+    Rank(10, 5, false);
+    QCOMPARE(windows_, (QStringList{QStringLiteral("message: This game was not ranked in the high "
+                                                   "scores, because a hint was used."),
+                                    QStringLiteral("scores")}));
+    QCOMPARE(shown_, QStringList(6, kDefaultPlace).join(QLatin1Char('|')));
+    QVERIFY(!QFile::exists(FilePath()));
+}
+
+// Two copies of the game on one file: while this copy's player types a name, another copy's
+// game ends and is saved, or its player clears the table.
+void WinRankingTest::theGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<ScoreTable>("saved");
+    // Bo's game stays, and this one (50 moves) comes third behind it.
+    QTest::newRow("another copy saves a better game")
+        << "Bo 45 20"
+        << "40 1:40 A|45 0:20 Bo|50 9:00 Ann|45 0:20 Bo|90 0:30 D|95 0:40 E"
+        << TableOf({{40, 100, "A"},
+                    {45, 20, "Bo"},
+                    {50, 540, "Ann"},
+                    {45, 20, "Bo"},
+                    {90, 30, "D"},
+                    {95, 40, "E"}});
+    QTest::newRow("another copy saves games this one no longer beats")
+        << "Cy 41 20|Cy 42 20"
+        << "40 1:40 A|41 0:20 Cy|42 0:20 Cy|41 0:20 Cy|42 0:20 Cy|90 0:30 D"
+        << TableOf({{40, 100, "A"},
+                    {41, 20, "Cy"},
+                    {42, 20, "Cy"},
+                    {41, 20, "Cy"},
+                    {42, 20, "Cy"},
+                    {90, 30, "D"}});
+    QTest::newRow("another copy clears the table")
+        << "clear"
+        << "50 9:00 Ann|" + kDefaultPlace + "|" + kDefaultPlace + "|50 9:00 Ann|" + kDefaultPlace +
+               "|" + kDefaultPlace
+        << TableOf({{50, 540, "Ann"}, kDefault, kDefault, {50, 540, "Ann"}, kDefault, kDefault});
+}
+
+void WinRankingTest::theGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime() {
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, shown);
+    QFETCH(ScoreTable, saved);
+    const ScoreFile other(FilePath().toStdString());
+    QVERIFY(!other.UpdateScores([](const ScoreTable&) { return Ladder(); }));
+    whileNaming_ = [&] {
+        if (meanwhile == QLatin1String("clear")) {
+            QVERIFY(!other.ResetScores());
+            return;
+        }
+        for (const QString& game : meanwhile.split(QLatin1Char('|'))) {
+            const QStringList parts = game.split(QLatin1Char(' '));
+            QVERIFY(std::holds_alternative<ScoreTable>(
+                other.SaveResult(parts[1].toInt(), parts[2].toInt(), parts[0].toStdString())));
+        }
+    };
+    name_ = QStringLiteral("Ann");
+    Rank(50, 540);
+    QCOMPARE(windows_.value(0),
+             QStringLiteral("name: You got the 2nd place for moves! And your name is..."));
+    QCOMPARE(shown_, shown);
+    QVERIFY(Loaded() == saved);
+}
+
+void WinRankingTest::aWaitForAnotherCopyShowsBusyThenGoesOn() {
+    const QByteArray fresh = "250\r\n600\r\nNot me\r\n";
+    QVERIFY(WriteBytes(FilePath(), fresh.repeated(6)));
+    // Another copy in the middle of its save: it holds the lock until this copy waits for it,
+    // then writes its table and lets go.
+    const QString theirs = folder_->filePath(QStringLiteral("theirs"));
+    QVERIFY(WriteBytes(theirs,
+                       "41\r\n130\r\nAnn\r\n57\r\n96\r\nBob\r\n80\r\n200\r\nCy\r\n"
+                       "60\r\n75\r\nDi\r\n90\r\n88\r\nEd\r\n100\r\n99\r\nFlo\r\n"));
+    QProcess holder;
+    holder.start(
+        QStringLiteral("flock"),
+        {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
+         QStringLiteral("echo held; cat >/dev/null; cat '%1' >'%2'").arg(theirs, FilePath())});
+    QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
+    onWait_ = [&] { holder.closeWriteChannel(); };
+    Rank(30, 50);
+    QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished(10000));
+    QCOMPARE(holder.exitCode(), 0);
+    QCOMPARE(windows_, (QStringList{QStringLiteral("wait"),
+                                    QStringLiteral("name: You got the 1rst and 1rst place for "
+                                                   "moves AND time! And your name is..."),
+                                    QStringLiteral("scores")}));
+    // The other copy's first place by moves is second now, below this game.
+    QVERIFY(Loaded().Entry(2) == (HSEntry{41, 130, "Ann"}));
+    QVERIFY(Loaded().Entry(1) == (HSEntry{30, 50, "Vessimo"}));
+}
+
+void WinRankingTest::aFailedSaveIsToldAndTheGameIsNotShownAsSaved() {
+    QVERIFY(WriteBytes(folder_->filePath(QStringLiteral("game")), "not a folder"));
+    const QString badPath = folder_->filePath(QStringLiteral("game/Corvella.ini"));
+    Rank(100, 100, true, badPath);
+    QCOMPARE(windows_,
+             (QStringList{QStringLiteral("name: You got the 1rst and 1rst place for "
+                                         "moves AND time! And your name is..."),
+                          QStringLiteral("message: Could not save the high scores to \"") +
+                              badPath + QStringLiteral("\": Not a directory"),
+                          QStringLiteral("scores")}));
+    // There is no file to hold a table: the window shows the default one, without the game.
+    QCOMPARE(shown_, QStringList(6, kDefaultPlace).join(QLatin1Char('|')));
+}
+
+void WinRankingTest::afterAFailedSaveTheWindowShowsWhatTheFileHolds() {
+    // A leftover of an earlier save that cannot be removed (a folder with something in it) makes
+    // the save fail; the file keeps its table.
+    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
+        return Ladder();
+    }));
+    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("Corvella.ini.new/inside")));
+    Rank(30, 50);
+    QCOMPARE(windows_.size(), 3);
+    QVERIFY2(windows_[1].startsWith(QStringLiteral("message: Could not save the high scores")),
+             qPrintable(windows_[1]));
+    QCOMPARE(windows_[2], QStringLiteral("scores"));
+    QCOMPARE(shown_, QStringLiteral("40 1:40 A|60 1:50 B|80 2:00 C|90 0:30 D|95 0:40 E|99 0:50 F"));
+}
+
+void WinRankingTest::noWindowOpensOnceTheGameIsToClose() {
+    // The player asked to close the game while the file was awaited: the game is still saved,
+    // without a name, and neither the prompt nor the high-score window opens.
+    Rank(100, 100, true, {}, false);
+    QCOMPARE(windows_, QStringList());
+    QVERIFY(Loaded() ==
+            TableOf({{100, 100, ""}, kDefault, kDefault, {100, 100, ""}, kDefault, kDefault}));
+}
+
+QTEST_MAIN(WinRankingTest)
+#include "WinRankingTest.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ScoreDialogs.h"
+#include "ScoreFile.h"
+#include "frmHS.h"
+
+class QWidget;
+
+namespace corvella {
+
+// The ranking at the end of a won game, run by the main window once the board has frozen, with
+// the real windows over `parent`: the name prompt (frmInputName), a failed save's message and the
+// high-score window (frmHS). Every wait for the score file's lock goes through BusyWhileWaiting.
+class WinRanking {
+  public:
+    // `file` must outlive the ranking. Where `wanted` says no (the player has asked to close the
+    // game), neither the name prompt (the name is left empty, as when it is closed) nor the
+    // high-score window opens; a failed save is still told.
+    WinRanking(QWidget* parent, const ScoreFile& file, frmHS::YourScoresSource yourScores,
+               StillWanted wanted);
+
+    // Loads the table and inserts the game: its moves and whole seconds, the numbers the main
+    // window's two texts show. When it took a place, asks once for a name, worded from the table
+    // as loaded, then saves the game into the table the file holds at that moment
+    // (ScoreFile::SaveResult). Ends by showing a table: the one saved, or the one loaded when the
+    // game took no place; after a failed save, which is told, the one the file holds. A game that
+    // may not rank (`mayRank` false: a hint was used) takes no place: the player is told so, and
+    // the table is loaded and shown.
+    void Run(std::int64_t moves, std::int64_t seconds, bool mayRank);
+
+  private:
+    std::string AskName(Places HSPos);
+    // The table that stands after the save: the one saved, or after a failure the file's.
+    ScoreTable Save(std::int64_t moves, std::int64_t seconds, const std::string& name);
+    void TellNotRanked();
+    void ShowScores(const ScoreTable& table);
+
+    QWidget* parent_;
+    const ScoreFile& file_;
+    frmHS::YourScoresSource yourScores_;
+    StillWanted wanted_;
+    LockWaitSign busy_ = BusyWhileWaiting();
+};
+
+}  // namespace corvella
