@@ -33,8 +33,6 @@ class ScoreFile {
   public:
     explicit ScoreFile(std::string path);
 
-    const std::string& Path() const { return path_; }
-
     // The table in the file; the default table when the file is missing, is not a regular file,
     // cannot be opened or read, or does not hold one (see ReadScoreTable). Never creates or
     // changes it. Waits up to a second for a copy in the middle of a change, then reads anyway.

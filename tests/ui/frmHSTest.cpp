@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ScoreFile.h"
 #include "frmHS.h"
@@ -68,6 +69,8 @@ class frmHSTest : public QObject {
     static QString Text(const frmHS& window, const QString& name);
     // Every place as "moves time name", entries 1 to 6, joined by "|".
     static QString Places(const frmHS& window);
+    // The score file's path in the test's folder.
+    QString FilePath() const { return folder_->filePath(QStringLiteral("Corvella.ini")); }
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<ScoreFile> file_;
@@ -76,8 +79,7 @@ class frmHSTest : public QObject {
 
 void frmHSTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
-    file_ = std::make_unique<ScoreFile>(
-        folder_->filePath(QStringLiteral("Corvella.ini")).toStdString());
+    file_ = std::make_unique<ScoreFile>(FilePath().toStdString());
 }
 
 void frmHSTest::cleanup() {
@@ -187,7 +189,7 @@ void frmHSTest::clearShowsTheReloadedTableInPlace() {
         defaults << QStringLiteral("250 10:00 Not me");
     }
     QCOMPARE(after, defaults.join(QLatin1Char('|')));
-    QCOMPARE(QFile::exists(QString::fromStdString(file_->Path())), filePresent);
+    QCOMPARE(QFile::exists(FilePath()), filePresent);
     if (filePresent) {
         QVERIFY(file_->LoadScores() == ScoreTable::Default());
     }
@@ -199,10 +201,11 @@ void frmHSTest::clearWaitingForAnotherCopyShowsTheBusyCursor() {
     int ready[2];
     int release[2];
     QVERIFY(pipe(ready) == 0 && pipe(release) == 0);
+    const std::string path = FilePath().toStdString();
     const pid_t other = fork();
     if (other == 0) {
         char byte = 'L';
-        const int fd = open(file_->Path().c_str(), O_RDONLY);
+        const int fd = open(path.c_str(), O_RDONLY);
         if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(ready[1], &byte, 1) != 1) {
             _exit(1);
         }
@@ -261,9 +264,8 @@ void frmHSTest::clearWhileAnotherProgramHoldsTheFile() {
     QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
     // Another program (not a copy of the game) holds the score file's lock throughout.
     QProcess holder;
-    holder.start(QStringLiteral("flock"),
-                 {QStringLiteral("-x"), QString::fromStdString(file_->Path()), QStringLiteral("-c"),
-                  QStringLiteral("echo held; exec cat")});
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
+                                           QStringLiteral("echo held; exec cat")});
     QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
     QStringList messages;
     bool pressed = false;
@@ -299,8 +301,7 @@ void frmHSTest::clearWhileAnotherProgramHoldsTheFile() {
     QVERIFY(holder.waitForFinished(10000));
     QCOMPARE(pressed, pressedAgain);
     QCOMPARE(messages, QStringList{QStringLiteral("Could not clear the high scores in \"") +
-                                   QString::fromStdString(file_->Path()) +
-                                   QStringLiteral("\": the score file is in use")});
+                                   FilePath() + QStringLiteral("\": the score file is in use")});
     QCOMPARE(after, before);
     QVERIFY(file_->LoadScores() == held);
 }
@@ -308,9 +309,8 @@ void frmHSTest::clearWhileAnotherProgramHoldsTheFile() {
 void frmHSTest::keysDuringTheWaitAreIgnored() {
     QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
     QProcess holder;
-    holder.start(QStringLiteral("flock"),
-                 {QStringLiteral("-x"), QString::fromStdString(file_->Path()), QStringLiteral("-c"),
-                  QStringLiteral("echo held; exec cat")});
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
+                                           QStringLiteral("echo held; exec cat")});
     QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
     // Once the busy cursor shows: Esc, which would close the window, then the lock goes.
     bool escSent = false;
