@@ -71,9 +71,4 @@ Places InsertResult(ScoreTable& table, std::int64_t moves, std::int64_t seconds)
     return places;
 }
 
-std::string EntryTimeText(std::int16_t seconds) {
-    const std::string secs = std::to_string(seconds % 60);
-    return std::to_string(seconds / 60) + ":" + (secs.size() == 1 ? "0" : "") + secs;
-}
-
 }  // namespace corvella

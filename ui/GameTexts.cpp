@@ -1,5 +1,7 @@
 #include "GameTexts.h"
 
+#include "MinutesSeconds.h"
+
 namespace corvella {
 
 QString GameTexts::TileCaption(int tile) {
@@ -17,8 +19,8 @@ QString GameTexts::TimeText(Phase phase, std::int64_t seconds) {
     if (phase == Phase::NotStarted) {
         return tr("Time");
     }
-    //: %1 is the whole minutes, %2 the seconds (always two digits)
-    return tr("Time: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    //: %1 is the time: the whole minutes, a colon and the seconds in two digits, as in 1:05
+    return tr("Time: %1").arg(QString::fromStdString(MinutesSeconds(seconds)));
 }
 
 QString GameTexts::WidestMovesText() {

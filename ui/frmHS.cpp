@@ -12,6 +12,7 @@
 #include "DialogFont.h"
 #include "FittedLabel.h"
 #include "GameFont.h"
+#include "MinutesSeconds.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
 #include "Twips.h"
@@ -152,7 +153,7 @@ void frmHS::Fill(const ScoreTable& table) {
     for (std::size_t i = 0; i < hsMoves_.size(); ++i) {
         const HSEntry& entry = table.Entry(static_cast<int>(i) + 1);
         hsMoves_[i]->setText(QString::number(entry.Moves));
-        hsTime_[i]->setText(QString::fromStdString(EntryTimeText(entry.Time)));
+        hsTime_[i]->setText(QString::fromStdString(MinutesSeconds(entry.Time)));
         ShowName(hsNames_[i], QString::fromStdString(entry.Name));
     }
     const YourScores current = yourScores_ ? yourScores_() : YourScores{};

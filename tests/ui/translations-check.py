@@ -22,7 +22,7 @@ import xml.etree.ElementTree as ET
 PLACEHOLDER = re.compile(r"%(?:\d+|n)")
 NO_BREAK = "\u00a0\u202f"
 # The labels whose shape the game keeps in every language, with the word shown alone.
-SHAPES = {"Moves: %1": "Moves", "Time: %1:%2": "Time"}
+SHAPES = {"Moves: %1": "Moves", "Time: %1": "Time"}
 
 
 def mnemonics(text):

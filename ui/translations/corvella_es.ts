@@ -16,11 +16,6 @@
         <translation>Tiempo</translation>
     </message>
     <message>
-        <source>Time: %1:%2</source>
-        <extracomment>%1 is the whole minutes, %2 the seconds (always two digits)</extracomment>
-        <translation>Tiempo: %1:%2</translation>
-    </message>
-    <message>
         <source>&amp;Resume</source>
         <translation>&amp;Reanudar</translation>
     </message>
@@ -39,6 +34,11 @@
             <numerusform>Juego perfecto: falta %n jugada</numerusform>
             <numerusform>Juego perfecto: faltan %n jugadas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time: the whole minutes, a colon and the seconds in two digits, as in 1:05</extracomment>
+        <translation>Tiempo: %1</translation>
     </message>
 </context>
 <context>

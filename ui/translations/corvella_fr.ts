@@ -16,11 +16,6 @@
         <translation>Temps</translation>
     </message>
     <message>
-        <source>Time: %1:%2</source>
-        <extracomment>%1 is the whole minutes, %2 the seconds (always two digits)</extracomment>
-        <translation>Temps: %1:%2</translation>
-    </message>
-    <message>
         <source>&amp;Resume</source>
         <translation>&amp;Reprendre</translation>
     </message>
@@ -39,6 +34,11 @@
             <numerusform>Jeu parfait&#xa0;: encore %n coup</numerusform>
             <numerusform>Jeu parfait&#xa0;: encore %n coups</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time: the whole minutes, a colon and the seconds in two digits, as in 1:05</extracomment>
+        <translation>Temps: %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "MinutesSeconds.h"
+
+namespace corvella {
+namespace {
+
+struct TimeCase {
+    std::int64_t seconds;
+    const char* text;
+};
+
+class MinutesSecondsTest : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(MinutesSecondsTest, ShowsWholeMinutesAndTwoDigitSeconds) {
+    EXPECT_EQ(MinutesSeconds(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, MinutesSecondsTest,
+                         ::testing::Values(TimeCase{600, "10:00"}, TimeCase{65, "1:05"},
+                                           TimeCase{59, "0:59"}, TimeCase{3, "0:03"},
+                                           TimeCase{0, "0:00"}, TimeCase{3600, "60:00"},
+                                           TimeCase{3665, "61:05"}, TimeCase{32767, "546:07"},
+                                           TimeCase{7500, "125:00"}));
+
+// Only an edited score file holds a negative time; it reads as the high-score window has always
+// shown it, each part truncated toward zero.
+INSTANTIATE_TEST_SUITE_P(EditedFiles, MinutesSecondsTest,
+                         ::testing::Values(TimeCase{-5, "0:-5"}, TimeCase{-60, "-1:00"},
+                                           TimeCase{-65, "-1:-5"}, TimeCase{-119, "-1:-59"},
+                                           TimeCase{-32768, "-546:-8"}));
+
+}  // namespace
+}  // namespace corvella
