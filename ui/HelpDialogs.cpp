@@ -2,19 +2,17 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <QMessageBox>
 
 #include "AppIcon.h"
+#include "ShowMessage.h"
 
 namespace corvella {
 
 namespace {
 
+// A Help text in a message box that carries the game's icon.
 void ShowText(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setIconPixmap(AppIcon().pixmap(48, 48));
-    box.exec();
+    ShowMessage(parent, title, text, QMessageBox::NoIcon, AppIcon().pixmap(48, 48));
 }
 
 // A key as the menus show it, in the desktop's language ("Ctrl+Z", "Strg+Z").

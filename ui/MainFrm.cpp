@@ -4,12 +4,9 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QSpacerItem>
 
 #include "AppIcon.h"
 #include "CentreOnScreen.h"
@@ -23,6 +20,7 @@
 #include "KeyCatcher.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
+#include "ShowMessage.h"
 #include "TileButton.h"
 #include "Twips.h"
 #include "WinRanking.h"
@@ -519,14 +517,7 @@ void MainFrm::GameWon() {
 }
 
 void MainFrm::ShowWonMessage() {
-    QMessageBox box(QMessageBox::NoIcon, tr("Game Over"), tr("You won!"), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    // A message box sizes itself to its text alone; a row of the wanted width keeps it wider.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(kWonBoxMinWidth, 0, QSizePolicy::Minimum), grid->rowCount(),
-                      0, 1, grid->columnCount());
-    }
-    box.exec();
+    ShowMessage(this, tr("Game Over"), tr("You won!"), QMessageBox::NoIcon, {}, kWonBoxMinWidth);
 }
 
 void MainFrm::OnViewHighscores() {

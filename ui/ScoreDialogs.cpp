@@ -1,20 +1,18 @@
 #include "ScoreDialogs.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <memory>
 
 #include "BusyInputFilter.h"
 #include "ScoreTexts.h"
+#include "ShowMessage.h"
 
 namespace corvella {
 
 void ShowScoreFileError(QWidget* parent, const ScoreFileFailure& failure) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvella"),
-                    ScoreTexts::FailureMessage(failure), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessage(parent, QStringLiteral("Corvella"), ScoreTexts::FailureMessage(failure),
+                QMessageBox::Warning);
 }
 
 LockWaitSign BusyWhileWaiting() {

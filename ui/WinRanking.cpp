@@ -1,11 +1,10 @@
 #include "WinRanking.h"
 
-#include <QMessageBox>
-
 #include <utility>
 #include <variant>
 
 #include "ScoreTexts.h"
+#include "ShowMessage.h"
 #include "frmInputName.h"
 
 namespace corvella {
@@ -19,7 +18,8 @@ WinRanking::WinRanking(QWidget* parent, const ScoreFile& file, frmHS::YourScores
 
 void WinRanking::Run(std::int64_t moves, std::int64_t seconds, bool mayRank) {
     if (!mayRank) {
-        TellNotRanked();
+        ShowMessage(parent_, QStringLiteral("Corvella"), ScoreTexts::NotRankedMessage(),
+                    QMessageBox::Information);
         ShowScores(file_.LoadScores(busy_));
         return;
     }
@@ -49,12 +49,6 @@ ScoreTable WinRanking::Save(std::int64_t moves, std::int64_t seconds, const std:
         return file_.LoadScores(busy_);
     }
     return std::get<ScoreTable>(std::move(saved));
-}
-
-void WinRanking::TellNotRanked() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Corvella"),
-                    ScoreTexts::NotRankedMessage(), QMessageBox::Ok, parent_);
-    box.exec();
 }
 
 void WinRanking::ShowScores(const ScoreTable& table) {

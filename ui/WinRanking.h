@@ -35,7 +35,6 @@ class WinRanking {
     std::string AskName(Places HSPos);
     // The table that stands after the save: the one saved, or after a failure the file's.
     ScoreTable Save(std::int64_t moves, std::int64_t seconds, const std::string& name);
-    void TellNotRanked();
     void ShowScores(const ScoreTable& table);
 
     QWidget* parent_;

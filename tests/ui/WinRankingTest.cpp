@@ -101,10 +101,10 @@ class WinRankingTest : public QObject {
   private:
     // Ranks a won game of `moves` and `seconds` into the file at `path` (the folder's score file
     // by default) and answers every window it opens: a message box is recorded as "message:
-    // TEXT", the name prompt as "name: MESSAGE" (runs whileNaming_, then types name_ and presses
-    // Enter, or closes the prompt when name_ is null), the high-score window as "scores"
-    // (recording what it shows and the file's bytes then). A wait for the file shows as "wait"
-    // (and runs onWait_).
+    // TEXT" (marked where the text could be read as markup), the name prompt as "name: MESSAGE"
+    // (runs whileNaming_, then types name_ and presses Enter, or closes the prompt when name_ is
+    // null), the high-score window as "scores" (recording what it shows and the file's bytes then).
+    // A wait for the file shows as "wait" (and runs onWait_).
     void Rank(std::int64_t moves, std::int64_t seconds, bool mayRank = true, QString path = {},
               bool wanted = true);
     void Answer(QWidget* modal);
@@ -172,7 +172,10 @@ void WinRankingTest::Rank(std::int64_t moves, std::int64_t seconds, bool mayRank
 
 void WinRankingTest::Answer(QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        windows_ << QStringLiteral("message: ") + box->text();
+        // A message is never read as markup.
+        const bool plain = box->textFormat() == Qt::PlainText;
+        windows_ << QStringLiteral("message: ") + box->text() +
+                        (plain ? QString() : QStringLiteral(" (not plain text)"));
         box->accept();
     } else if (qobject_cast<corvella::frmInputName*>(modal) != nullptr) {
         windows_ << QStringLiteral("name: ") + Text(modal, QStringLiteral("lblMessage"));
