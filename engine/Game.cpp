@@ -118,10 +118,16 @@ bool Game::IsSolved() const {
     return board_.IsSolved();
 }
 
-void Game::AskHint() {
-    if (HintEnabled()) {
-        hintAsked_ = true;
+bool Game::AskHint() {
+    if (hintCell_ >= 0) {
+        ShowHintWords();
+        return false;
     }
+    if (hintAsked_ || !HintEnabled()) {
+        return false;
+    }
+    hintAsked_ = true;
+    return true;
 }
 
 void Game::WithdrawHint() {
@@ -133,15 +139,43 @@ void Game::ShowHint(int cell, int movesToGo) {
         return;
     }
     hintAsked_ = false;
+    if (!Board::DirectionBetween(cell, board_.BlankIndex())) {
+        return;
+    }
     hintCell_ = cell;
     hintMovesToGo_ = movesToGo;
+    // Said with the first hint of a game, the moment it stops the game from ranking.
+    hintNotice_ = !hintUsed_;
     hintUsed_ = true;
+    ShowHintWords();
+}
+
+void Game::ShowHintWords() {
+    if (hintCell_ >= 0) {
+        hintWordsWanted_ = true;
+        ++hintWordsShowing_;
+    }
+}
+
+void Game::HideHintWords() {
+    hintWordsWanted_ = false;
+}
+
+std::optional<ShownHint> Game::Hint() const {
+    const std::optional<Direction> toward = Board::DirectionBetween(hintCell_, board_.BlankIndex());
+    if (hintCell_ < 0 || !toward) {
+        return std::nullopt;
+    }
+    return ShownHint{hintCell_,        *toward,     hintMovesToGo_,
+                     hintWordsWanted_, hintNotice_, hintWordsShowing_};
 }
 
 void Game::DropHint() {
     hintAsked_ = false;
     hintCell_ = -1;
     hintMovesToGo_ = 0;
+    hintWordsWanted_ = false;
+    hintNotice_ = false;
 }
 
 bool Game::CellVisible(int cell) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Board.h"
 #include "Clock.h"
 #include "Direction.h"
 #include "RandomSource.h"
+#include "ShownHint.h"
 
 namespace corvella {
 
@@ -51,16 +53,25 @@ class Game {
     // stops (Won), until the next new game. Nothing in any other phase.
     void FreezeWonGame();
 
-    // Asks for a hint on the board as it stands, while a hint may be asked for. The request
-    // stands until its hint is shown, it is withdrawn, or the board or the pause changes.
-    void AskHint();
+    // Hint asked for by the player. One hint at a time: while a hint shows, its words show again;
+    // while a request stands, or while no hint may be asked for, nothing happens. Otherwise a
+    // request for the board as it stands begins, and the answer is true: the caller starts the
+    // search that answers it. The request stands until its hint is shown, it is withdrawn, or the
+    // board or the pause changes.
+    bool AskHint();
     // Withdraws a standing request: its answer will not be shown. A shown hint stays.
     void WithdrawHint();
     // Answers the standing request: the tile at `cell` slides next on a shortest solution, and
-    // perfect play needs `movesToGo` moves. Marks the game as hinted, so it takes no place in the
-    // high scores. Without a standing request it does nothing. The hint shows until the next
-    // move, undo, pause or new game.
+    // perfect play needs `movesToGo` moves. The hint shows, its words with it, until the next
+    // move, undo, pause or new game, and the game is marked as hinted, so it takes no place in the
+    // high scores. Without a standing request it does nothing; an answer whose cell shares no
+    // line with the blank ends the request and shows nothing.
     void ShowHint(int cell, int movesToGo);
+    // Puts the shown hint's words on show again (nothing while no hint shows), or takes them away:
+    // on Esc, on a press in the window, or when they have been on show for a while. The hint
+    // itself stays.
+    void ShowHintWords();
+    void HideHintWords();
 
     // What the windows show: the board, the counts, the phase and the hint. Only the calls above
     // change them.
@@ -72,9 +83,8 @@ class Game {
     Phase CurrentPhase() const { return phase_; }
     bool HintUsed() const { return hintUsed_; }
     bool HintAsked() const { return hintAsked_; }
-    // The cell of the hint on show, or -1 while none shows; and its moves to go.
-    int HintCell() const { return hintCell_; }
-    int HintMovesToGo() const { return hintMovesToGo_; }
+    // The hint on show, with the way its tile slides; nothing while none shows.
+    std::optional<ShownHint> Hint() const;
 
     // The flags, derived from the phase and the blank alone.
     bool CellVisible(int cell) const;
@@ -109,6 +119,9 @@ class Game {
     bool hintAsked_ = false;
     int hintCell_ = -1;
     int hintMovesToGo_ = 0;
+    bool hintWordsWanted_ = false;
+    bool hintNotice_ = false;
+    int hintWordsShowing_ = 0;
 };
 
 }  // namespace corvella

@@ -305,23 +305,22 @@ void MainFrm::RefreshCommands() {
 }
 
 void MainFrm::RefreshHint() {
-    const int hinted = game_.HintCell();
-    const std::optional<Direction> toward = Board::DirectionBetween(hinted, game_.BlankIndex());
-    const QString tip = toward ? GameTexts::HintText(game_.HintMovesToGo()) : QString();
+    const std::optional<ShownHint> hint = game_.Hint();
+    const QString tip = hint ? GameTexts::HintText(hint->movesToGo) : QString();
     for (int i = 0; i < Game::kCells; ++i) {
         TileButton* block = block_[static_cast<std::size_t>(i)];
-        const bool marked = toward && i == hinted;
-        block->SetHintMark(marked ? ArrowFor(*toward) : Qt::NoArrow);
+        const bool marked = hint && i == hint->cell;
+        block->SetHintMark(marked ? ArrowFor(hint->toward) : Qt::NoArrow);
         // The moves to go stay with the mark after the words have gone: hovered, and for a
         // screen reader as the tile's description.
         block->setToolTip(marked ? tip : QString());
         block->setAccessibleDescription(marked ? tip : QString());
     }
-    PlaceHintLabel(hinted, toward);
+    PlaceHintLabel(hint);
 }
 
-void MainFrm::PlaceHintLabel(int hinted, std::optional<Direction> toward) {
-    if (!toward || !hintWordsWanted_) {
+void MainFrm::PlaceHintLabel(const std::optional<ShownHint>& hint) {
+    if (!hint || !hintWordsWanted_) {
         HideHintWords();
         return;
     }
@@ -331,10 +330,10 @@ void MainFrm::PlaceHintLabel(int hinted, std::optional<Direction> toward) {
                             .boundingRect(QRect(0, 0, 1000, 1000), 0, label->text())
                             .width() +
                         frameAndMargin + 1;
-    const QRect place =
-        PlaceHintText(frame1_->rect(), block_[static_cast<std::size_t>(hinted)]->geometry(),
-                      block_[static_cast<std::size_t>(game_.BlankIndex())]->geometry(), *toward,
-                      natural, [label](int width) { return label->heightForWidth(width); });
+    const QRect place = PlaceHintText(
+        frame1_->rect(), block_[static_cast<std::size_t>(hint->cell)]->geometry(),
+        block_[static_cast<std::size_t>(game_.BlankIndex())]->geometry(), hint->toward, natural,
+        [label](int width) { return label->heightForWidth(width); });
     label->setGeometry(place);
     label->setVisible(!place.isEmpty());
     label->raise();
@@ -431,18 +430,12 @@ void MainFrm::OnUndo() {
 }
 
 void MainFrm::OnHint() {
-    // One hint at a time: none while one is being looked for, and while one shows, its words
-    // again.
-    if (game_.HintCell() >= 0) {
+    if (game_.AskHint()) {
+        hintRunner_.Start(game_.CurrentBoard());
+        hintSlowTimer_.start();
+    } else if (game_.Hint()) {
         ShowHintWords();
-        return;
     }
-    if (!game_.HintEnabled() || hintRunner_.Busy()) {
-        return;
-    }
-    game_.AskHint();
-    hintRunner_.Start(game_.CurrentBoard());
-    hintSlowTimer_.start();
 }
 
 void MainFrm::OnHintSlow() {
@@ -452,13 +445,13 @@ void MainFrm::OnHintSlow() {
 }
 
 void MainFrm::OnHintFound(int cell, int movesToGo) {
-    const bool first = !game_.HintUsed();
     game_.ShowHint(cell, movesToGo);
-    if (game_.HintCell() < 0) {
+    const std::optional<ShownHint> hint = game_.Hint();
+    if (!hint) {
         return;
     }
     QString text = GameTexts::HintText(movesToGo);
-    if (first) {
+    if (hint->notRankedNotice) {
         // Said once a game, the first time it matters, where the player is already looking.
         text += QLatin1Char('\n') + tr("This game will not enter the high scores.");
     }

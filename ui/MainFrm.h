@@ -76,7 +76,7 @@ class MainFrm final : public QMainWindow {
     // Marks the hinted tile and, while they are wanted, places the hint's words beside it; with
     // no hint, takes both away.
     void RefreshHint();
-    void PlaceHintLabel(int hinted, std::optional<Direction> toward);
+    void PlaceHintLabel(const std::optional<ShownHint>& hint);
     // Shows the words of the hint that shows for a while, or takes them away; the mark stays.
     void ShowHintWords();
     void HideHintWords();

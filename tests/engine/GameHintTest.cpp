@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -40,17 +41,18 @@ class GameHintStepTest : public ::testing::TestWithParam<Step> {};
 
 TEST_P(GameHintStepTest, AHintShowsUntilTheBoardOrThePauseChanges) {
     HintedGame f;
-    ASSERT_EQ(f.game.HintCell(), 13);
-    ASSERT_EQ(f.game.HintMovesToGo(), 3);
+    ASSERT_TRUE(f.game.Hint());
+    ASSERT_EQ(f.game.Hint()->cell, 13);
+    ASSERT_EQ(f.game.Hint()->movesToGo, 3);
     const Board before = f.game.CurrentBoard();
     GetParam().act(f.game);
     if (GetParam().dropsTheHint) {
-        EXPECT_EQ(f.game.HintCell(), -1);
-        EXPECT_EQ(f.game.HintMovesToGo(), 0);
+        EXPECT_EQ(f.game.Hint(), std::nullopt);
     } else {
         EXPECT_EQ(f.game.CurrentBoard(), before);
-        EXPECT_EQ(f.game.HintCell(), 13);
-        EXPECT_EQ(f.game.HintMovesToGo(), 3);
+        ASSERT_TRUE(f.game.Hint());
+        EXPECT_EQ(f.game.Hint()->cell, 13);
+        EXPECT_EQ(f.game.Hint()->movesToGo, 3);
     }
     // Only a new game starts unhinted again.
     EXPECT_EQ(f.game.HintUsed(), GetParam().name != "NewGame");
@@ -75,7 +77,7 @@ TEST(GameHintTest, AnAnswerShowsOnlyForTheBoardItWasAskedFor) {
     f.game.NewGame();
     f.game.TryMove(12);
     f.game.ShowHint(13, 3);  // never asked
-    EXPECT_EQ(f.game.HintCell(), -1);
+    EXPECT_EQ(f.game.Hint(), std::nullopt);
     EXPECT_FALSE(f.game.HintUsed());
 
     f.game.AskHint();
@@ -83,18 +85,19 @@ TEST(GameHintTest, AnAnswerShowsOnlyForTheBoardItWasAskedFor) {
     f.game.TryMove(13);  // the board changes before the answer
     EXPECT_FALSE(f.game.HintAsked());
     f.game.ShowHint(13, 3);
-    EXPECT_EQ(f.game.HintCell(), -1);
+    EXPECT_EQ(f.game.Hint(), std::nullopt);
     EXPECT_FALSE(f.game.HintUsed());
 
     f.game.AskHint();
     f.game.WithdrawHint();
     f.game.ShowHint(14, 2);
-    EXPECT_EQ(f.game.HintCell(), -1);
+    EXPECT_EQ(f.game.Hint(), std::nullopt);
     EXPECT_FALSE(f.game.HintUsed());
 
     f.game.AskHint();
     f.game.ShowHint(14, 2);
-    EXPECT_EQ(f.game.HintCell(), 14);
+    ASSERT_TRUE(f.game.Hint());
+    EXPECT_EQ(f.game.Hint()->cell, 14);
     EXPECT_FALSE(f.game.HintAsked());
     EXPECT_TRUE(f.game.HintUsed());
 }

@@ -1063,7 +1063,10 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
         QCOMPARE(Tile(i)->property("hint").toBool(), marked);
     }
     QCOMPARE(text->isVisible(), wordsStay);
-    QCOMPARE(window_->game().HintCell(), stays ? 13 : -1);
+    QCOMPARE(window_->game().Hint().has_value(), stays);
+    if (stays) {
+        QCOMPARE(window_->game().Hint()->cell, 13);
+    }
     QCOMPARE(Tile(13)->toolTip().isEmpty(), !stays);
 }
 
@@ -1102,8 +1105,8 @@ void MainFrmTest::hintTextCoversNeitherTileNorBlank() {
     Play(setup);
     QCOMPARE(window_->game().BlankIndex(), blank);
     Key(Qt::Key_F4);
-    TRY_VERIFY(window_->game().HintCell() >= 0);
-    QCOMPARE(window_->game().HintCell(), cell);
+    TRY_VERIFY(window_->game().Hint().has_value());
+    QCOMPARE(window_->game().Hint()->cell, cell);
     QCOMPARE(int(Block(cell)->HintMark()), toward);
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
@@ -1181,12 +1184,12 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->game().HintAsked());
     TRY_COMPARE(held_->stopped.load(), 1);
-    QCOMPARE(window_->game().HintCell(), -1);
+    QVERIFY(!window_->game().Hint());
     QVERIFY(!window_->game().HintUsed());
     // Hint works again at once, for the board as it is now.
     held_->hold = false;
     Key(Qt::Key_F4);
-    TRY_VERIFY(window_->game().HintCell() >= 0);
+    TRY_VERIFY(window_->game().Hint().has_value());
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
 }
 
@@ -1200,7 +1203,7 @@ void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
     held_->release = true;  // the search throws, as one whose solver cannot be readied would
     TRY_VERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->game().HintAsked());
-    QCOMPARE(window_->game().HintCell(), -1);
+    QVERIFY(!window_->game().Hint());
     QVERIFY(!window_->game().HintUsed());
     QVERIFY(!HintWordsShown());
     Key(Qt::Key_Left);
@@ -1208,7 +1211,8 @@ void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
     // The next hint is looked for as usual.
     held_->hold = false;
     Key(Qt::Key_F4);
-    TRY_COMPARE(window_->game().HintCell(), 14);
+    TRY_VERIFY(window_->game().Hint().has_value());
+    QCOMPARE(window_->game().Hint()->cell, 14);
 }
 
 void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
@@ -1254,7 +1258,7 @@ void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc() {
     Key(Qt::Key_F4);
     TRY_VERIFY(HintWordsShown());
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
-    const int cell = window_->game().HintCell();
+    const int cell = window_->game().Hint()->cell;
     const QString description = Description(cell);
     QVERIFY(!description.isEmpty());
     QVERIFY(!Covering().isEmpty());  // the words hide part of the board
