@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "AppIcon.h"
+#include "BoardView.h"
 #include "CentreOnScreen.h"
 #include "ClockSeededRandom.h"
 #include "DialogFont.h"
@@ -16,12 +17,10 @@
 #include "GameFont.h"
 #include "GameTexts.h"
 #include "HelpDialogs.h"
-#include "HintPlacement.h"
 #include "KeyCatcher.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
 #include "ShowMessage.h"
-#include "TileButton.h"
 #include "Twips.h"
 #include "WinRanking.h"
 
@@ -33,40 +32,8 @@ std::unique_ptr<RandomSource> OrDefault(std::unique_ptr<RandomSource> random) {
     return random ? std::move(random) : std::make_unique<ClockSeededRandom>();
 }
 
-// A search that ends sooner passes unnoticed; a longer one shows the busy cursor.
-constexpr int kHintSlowMs = 150;
-// Long enough to read the hint's words twice; the mark itself stays until the next move.
-constexpr int kHintWordsMs = 6000;
 // Wide enough that a window manager's title bar, with its buttons, never cuts "Game Over" short.
 constexpr int kWonBoxMinWidth = 260;
-
-// The arrow drawn on a hinted tile that moves `toward` the blank.
-Qt::ArrowType ArrowFor(Direction toward) {
-    switch (toward) {
-        case Direction::Left:
-            return Qt::LeftArrow;
-        case Direction::Right:
-            return Qt::RightArrow;
-        case Direction::Up:
-            return Qt::UpArrow;
-        case Direction::Down:
-            break;
-    }
-    return Qt::DownArrow;
-}
-
-// One of the paused board's lines: centred black text on the green frame whatever the palette
-// (about 8.5 to 1), hidden until the game is paused.
-QLabel* MakePausedLine(QWidget* frame, QRect place, const QString& text, const QString& name,
-                       const QFont& font) {
-    QLabel* label = MakePlainLabel(frame, place, text, name, Qt::AlignCenter);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->hide();
-    return label;
-}
 
 // One of the two boxed labels above the board, for the moves or the time.
 FittedLabel* MakeCountLabel(QWidget* client, QRect place, const QString& widest,
@@ -124,34 +91,10 @@ void MainFrm::BuildControls() {
     lblTime_ = MakeCountLabel(client, TwipRect(1800, 240, 1335, 255), GameTexts::WidestTimeText(),
                               QStringLiteral("lblTime"));
     ShowCounts();
-    BuildBoard(client);
+    board_ = new BoardView(TwipRect(120, 600, 3135, 3255), client);
+    connect(board_, &BoardView::tilePressed, this, &MainFrm::OnTilePressed);
+    connect(board_, &BoardView::hintWordsDone, this, &MainFrm::OnHintWordsDone);
     BuildKeyCatcher(client);
-    BuildPausedText();
-}
-
-void MainFrm::BuildBoard(QWidget* client) {
-    frame1_ = new QFrame(client);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setAccessibleName(tr("Tiles"));
-    frame1_->setGeometry(TwipRect(120, 600, 3135, 3255));
-    frame1_->setAutoFillBackground(true);
-    QPalette green = frame1_->palette();
-    green.setColor(QPalette::Window, QColor(0, 192, 0));
-    frame1_->setPalette(green);
-    frame1_->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: white; color: black; border: 1px solid #606060; }"
-        "QPushButton:disabled { color: #707070; }"
-        "QPushButton[hint=\"true\"] { background-color: #ffd54a; }"));
-
-    const QFont tileFont = GameFont(14.25);
-    for (int i = 0; i < Game::kCells; ++i) {
-        auto* block = new TileButton(i, frame1_);
-        block->setObjectName(QStringLiteral("Block%1").arg(i));
-        block->setGeometry(TwipRect(120 + 720 * (i % 4), 240 + 720 * (i / 4), 735, 735));
-        block->setFont(tileFont);
-        connect(block, &TileButton::tilePressed, this, &MainFrm::OnTilePressed);
-        block_[static_cast<std::size_t>(i)] = block;
-    }
 }
 
 void MainFrm::BuildKeyCatcher(QWidget* client) {
@@ -163,40 +106,6 @@ void MainFrm::BuildKeyCatcher(QWidget* client) {
     text1_->setGeometry(TwipRect(1440, 4920, 255, 195));
     connect(text1_, &KeyCatcher::arrowPressed, this, &MainFrm::OnArrow);
     connect(text1_, &KeyCatcher::escapePressed, this, &MainFrm::OnEscape);
-}
-
-void MainFrm::BuildPausedText() {
-    // Where the tiles were, so a paused window never looks broken.
-    const QRect board = frame1_->rect();
-    lblPaused_ = MakePausedLine(frame1_, QRect(0, board.height() / 2 - 40, board.width(), 40),
-                                tr("Paused"), QStringLiteral("lblPaused"), GameFont(18, true));
-    lblPausedHelp_ =
-        MakePausedLine(frame1_, QRect(0, board.height() / 2 + 4, board.width(), 28),
-                       tr("Press F3 to resume"), QStringLiteral("lblPausedHelp"), GameFont(11));
-}
-
-QLabel* MainFrm::HintLabel() {
-    if (lblHint_ != nullptr) {
-        return lblHint_;
-    }
-    // Light on dark in a box of its own, so the words read on tiles and frame alike, in either
-    // palette; placed beside the hinted tile when a hint arrives, they cover other tiles and so go
-    // again after a while, on Esc or on a press anywhere in the window.
-    lblHint_ = new QLabel(frame1_);
-    lblHint_->setObjectName(QStringLiteral("lblHint"));
-    lblHint_->setTextFormat(Qt::PlainText);
-    lblHint_->setWordWrap(true);
-    lblHint_->setFont(DialogFont());
-    lblHint_->setFrameShape(QFrame::Box);
-    lblHint_->setMargin(3);
-    lblHint_->setAutoFillBackground(true);
-    // A press on a tile it covers still reaches the tile.
-    lblHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette dark = lblHint_->palette();
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    lblHint_->setPalette(dark);
-    return lblHint_;
 }
 
 void MainFrm::BuildMenus() {
@@ -255,23 +164,14 @@ void MainFrm::BuildTimers() {
     timer1_.setInterval(1);
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
-    hintSlowTimer_.setInterval(kHintSlowMs);
-    hintSlowTimer_.setSingleShot(true);
-    connect(&hintSlowTimer_, &QTimer::timeout, this, &MainFrm::OnHintSlow);
-    hintWordsTimer_ = new QTimer(this);
-    hintWordsTimer_->setObjectName(QStringLiteral("hintWordsTimer"));
-    hintWordsTimer_->setInterval(kHintWordsMs);
-    hintWordsTimer_->setSingleShot(true);
-    connect(hintWordsTimer_, &QTimer::timeout, this, &MainFrm::HideHintWords);
     connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
     connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
 }
 
 void MainFrm::Refresh() {
     ShowCounts();
-    RefreshTiles();
+    board_->Show(game_);
     RefreshCommands();
-    RefreshHint();
     RefreshClock();
 }
 
@@ -281,18 +181,6 @@ void MainFrm::ShowCounts() {
     lblTime_->ShowText(GameTexts::TimeText(phase, game_.Seconds()));
 }
 
-void MainFrm::RefreshTiles() {
-    for (int i = 0; i < Game::kCells; ++i) {
-        TileButton* block = block_[static_cast<std::size_t>(i)];
-        const bool visible = game_.CellVisible(i);
-        // Hidden cells (the blank, or every cell while paused) carry no text, so a screen reader
-        // finds nothing there: not the blank, not a paused board.
-        block->setText(visible ? GameTexts::TileCaption(game_.CurrentBoard().At(i)) : QString());
-        block->setEnabled(game_.CellEnabled(i));
-        block->setVisible(visible);
-    }
-}
-
 void MainFrm::RefreshCommands() {
     const Phase phase = game_.CurrentPhase();
     text1_->setEnabled(game_.KeyInputEnabled());
@@ -300,70 +188,6 @@ void MainFrm::RefreshCommands() {
     mnuGamePause_->setEnabled(game_.PauseEnabled());
     mnuGameUndo_->setEnabled(game_.UndoEnabled());
     mnuGameHint_->setEnabled(game_.HintEnabled());
-    lblPaused_->setVisible(phase == Phase::Paused);
-    lblPausedHelp_->setVisible(phase == Phase::Paused);
-}
-
-void MainFrm::RefreshHint() {
-    const std::optional<ShownHint> hint = game_.Hint();
-    const QString tip = hint ? GameTexts::HintText(hint->movesToGo) : QString();
-    for (int i = 0; i < Game::kCells; ++i) {
-        TileButton* block = block_[static_cast<std::size_t>(i)];
-        const bool marked = hint && i == hint->cell;
-        block->SetHintMark(marked ? ArrowFor(hint->toward) : Qt::NoArrow);
-        // The moves to go stay with the mark after the words have gone: hovered, and for a
-        // screen reader as the tile's description.
-        block->setToolTip(marked ? tip : QString());
-        block->setAccessibleDescription(marked ? tip : QString());
-    }
-    PlaceHintLabel(hint);
-}
-
-void MainFrm::PlaceHintLabel(const std::optional<ShownHint>& hint) {
-    if (!hint || !hintWordsWanted_) {
-        HideHintWords();
-        return;
-    }
-    QLabel* label = HintLabel();
-    const int frameAndMargin = 2 * (label->frameWidth() + label->margin());
-    const int natural = QFontMetrics(label->font())
-                            .boundingRect(QRect(0, 0, 1000, 1000), 0, label->text())
-                            .width() +
-                        frameAndMargin + 1;
-    const QRect place = PlaceHintText(
-        frame1_->rect(), block_[static_cast<std::size_t>(hint->cell)]->geometry(),
-        block_[static_cast<std::size_t>(game_.BlankIndex())]->geometry(), hint->toward, natural,
-        [label](int width) { return label->heightForWidth(width); });
-    label->setGeometry(place);
-    label->setVisible(!place.isEmpty());
-    label->raise();
-}
-
-void MainFrm::ShowHintWords() {
-    hintWordsWanted_ = true;
-    hintWordsTimer_->start();
-    // Every press in the window passes by here first, a press on a tile still moving it.
-    qApp->installEventFilter(this);
-    RefreshHint();
-}
-
-void MainFrm::HideHintWords() {
-    hintWordsWanted_ = false;
-    hintWordsTimer_->stop();
-    qApp->removeEventFilter(this);
-    if (lblHint_ != nullptr) {
-        lblHint_->hide();
-    }
-}
-
-bool MainFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget->window() == this) {
-            HideHintWords();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrm::RefreshClock() {
@@ -392,12 +216,9 @@ void MainFrm::AfterMove(MoveResult result) {
 }
 
 void MainFrm::StopStaleHintSearch() {
-    if (game_.HintAsked()) {
-        return;
+    if (!game_.HintAsked()) {
+        hintRunner_.Cancel();
     }
-    hintRunner_.Cancel();
-    hintSlowTimer_.stop();
-    frame1_->unsetCursor();
 }
 
 void MainFrm::OnTilePressed(int index) {
@@ -432,45 +253,31 @@ void MainFrm::OnUndo() {
 void MainFrm::OnHint() {
     if (game_.AskHint()) {
         hintRunner_.Start(game_.CurrentBoard());
-        hintSlowTimer_.start();
-    } else if (game_.Hint()) {
-        ShowHintWords();
     }
-}
-
-void MainFrm::OnHintSlow() {
-    if (hintRunner_.Busy()) {
-        frame1_->setCursor(Qt::BusyCursor);
-    }
+    AfterChange();
 }
 
 void MainFrm::OnHintFound(int cell, int movesToGo) {
     game_.ShowHint(cell, movesToGo);
-    const std::optional<ShownHint> hint = game_.Hint();
-    if (!hint) {
-        return;
-    }
-    QString text = GameTexts::HintText(movesToGo);
-    if (hint->notRankedNotice) {
-        // Said once a game, the first time it matters, where the player is already looking.
-        text += QLatin1Char('\n') + tr("This game will not enter the high scores.");
-    }
-    HintLabel()->setText(text);
-    Refresh();
-    ShowHintWords();
+    AfterChange();
 }
 
 void MainFrm::OnHintSearchEnded() {
     // A search that found no move (a solved board) leaves no request standing.
     game_.WithdrawHint();
-    StopStaleHintSearch();
+    AfterChange();
 }
 
 void MainFrm::OnEscape() {
     // Esc gives up waiting for a hint, or takes a shown hint's words away (its mark stays).
     game_.WithdrawHint();
-    StopStaleHintSearch();
-    HideHintWords();
+    game_.HideHintWords();
+    AfterChange();
+}
+
+void MainFrm::OnHintWordsDone() {
+    game_.HideHintWords();
+    AfterChange();
 }
 
 void MainFrm::OnMenuClosed() {

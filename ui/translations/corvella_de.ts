@@ -180,18 +180,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
-    <name>corvella::KeyCatcher</name>
-    <message>
-        <source>Board</source>
-        <translation>Spielbrett</translation>
-    </message>
-    <message>
-        <source>Arrow keys slide a tile into the blank</source>
-        <translation>Die Pfeiltasten schieben ein Plättchen in die Lücke</translation>
-    </message>
-</context>
-<context>
-    <name>corvella::MainFrm</name>
+    <name>corvella::BoardView</name>
     <message>
         <source>Tiles</source>
         <translation>Plättchen</translation>
@@ -204,6 +193,24 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <source>Press F3 to resume</source>
         <translation>Weiter mit F3</translation>
     </message>
+    <message>
+        <source>This game will not enter the high scores.</source>
+        <translation>Diese Partie kommt nicht in die Bestenliste.</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::KeyCatcher</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Arrow keys slide a tile into the blank</source>
+        <translation>Die Pfeiltasten schieben ein Plättchen in die Lücke</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::MainFrm</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -247,10 +254,6 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>&amp;About Corvella</source>
         <translation>Ü&amp;ber Corvella</translation>
-    </message>
-    <message>
-        <source>This game will not enter the high scores.</source>
-        <translation>Diese Partie kommt nicht in die Bestenliste.</translation>
     </message>
     <message>
         <source>Game Over</source>

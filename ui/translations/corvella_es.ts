@@ -180,18 +180,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
-    <name>corvella::KeyCatcher</name>
-    <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-    <message>
-        <source>Arrow keys slide a tile into the blank</source>
-        <translation>Las flechas deslizan una ficha al hueco</translation>
-    </message>
-</context>
-<context>
-    <name>corvella::MainFrm</name>
+    <name>corvella::BoardView</name>
     <message>
         <source>Tiles</source>
         <translation>Fichas</translation>
@@ -204,6 +193,24 @@ Publicado bajo la licencia MIT.</translation>
         <source>Press F3 to resume</source>
         <translation>Pulsa F3 para continuar</translation>
     </message>
+    <message>
+        <source>This game will not enter the high scores.</source>
+        <translation>Esta partida no entrará en los récords.</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::KeyCatcher</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Arrow keys slide a tile into the blank</source>
+        <translation>Las flechas deslizan una ficha al hueco</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::MainFrm</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
@@ -247,10 +254,6 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>&amp;About Corvella</source>
         <translation>&amp;Acerca de Corvella</translation>
-    </message>
-    <message>
-        <source>This game will not enter the high scores.</source>
-        <translation>Esta partida no entrará en los récords.</translation>
     </message>
     <message>
         <source>Game Over</source>

@@ -180,18 +180,7 @@ Publié sous la licence MIT.</translation>
     </message>
 </context>
 <context>
-    <name>corvella::KeyCatcher</name>
-    <message>
-        <source>Board</source>
-        <translation>Plateau</translation>
-    </message>
-    <message>
-        <source>Arrow keys slide a tile into the blank</source>
-        <translation>Les flèches font glisser une pièce dans la case vide</translation>
-    </message>
-</context>
-<context>
-    <name>corvella::MainFrm</name>
+    <name>corvella::BoardView</name>
     <message>
         <source>Tiles</source>
         <translation>Pièces</translation>
@@ -204,6 +193,24 @@ Publié sous la licence MIT.</translation>
         <source>Press F3 to resume</source>
         <translation>Appuyez sur F3 pour reprendre</translation>
     </message>
+    <message>
+        <source>This game will not enter the high scores.</source>
+        <translation>Cette partie n’entrera pas dans les meilleurs scores.</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::KeyCatcher</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Arrow keys slide a tile into the blank</source>
+        <translation>Les flèches font glisser une pièce dans la case vide</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::MainFrm</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -247,10 +254,6 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>&amp;About Corvella</source>
         <translation>À &amp;propos de Corvella</translation>
-    </message>
-    <message>
-        <source>This game will not enter the high scores.</source>
-        <translation>Cette partie n’entrera pas dans les meilleurs scores.</translation>
     </message>
     <message>
         <source>Game Over</source>
