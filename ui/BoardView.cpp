@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 
 #include "DialogFont.h"
@@ -10,6 +9,7 @@
 #include "GameTexts.h"
 #include "HintPlacement.h"
 #include "PlainLabel.h"
+#include "TextExtent.h"
 #include "TileButton.h"
 #include "Twips.h"
 
@@ -21,21 +21,6 @@ namespace {
 constexpr int kHintSlowMs = 150;
 // Long enough to read the hint's words twice; the mark itself stays until the next move.
 constexpr int kHintWordsMs = 6000;
-
-// The arrow drawn on a hinted tile that moves `toward` the blank.
-Qt::ArrowType ArrowFor(Direction toward) {
-    switch (toward) {
-        case Direction::Left:
-            return Qt::LeftArrow;
-        case Direction::Right:
-            return Qt::RightArrow;
-        case Direction::Up:
-            return Qt::UpArrow;
-        case Direction::Down:
-            break;
-    }
-    return Qt::DownArrow;
-}
 
 // One of the paused board's lines: centred black text on the green frame whatever the palette
 // (about 8.5 to 1), hidden until the game is paused.
@@ -148,7 +133,7 @@ void BoardView::ShowHint(const std::optional<ShownHint>& hint, int blank) {
     for (int i = 0; i < Game::kCells; ++i) {
         TileButton* block = block_[static_cast<std::size_t>(i)];
         const bool marked = hint && i == hint->cell;
-        block->SetHintMark(marked ? ArrowFor(hint->toward) : Qt::NoArrow);
+        block->SetHintMark(marked ? std::optional(hint->toward) : std::nullopt);
         // The moves to go stay with the mark after the words have gone: hovered, and for a
         // screen reader as the tile's description.
         block->setToolTip(marked ? tip : QString());
@@ -181,10 +166,7 @@ void BoardView::ShowHintWords(const ShownHint& hint, int blank) {
 void BoardView::PlaceHintWords(const ShownHint& hint, int blank) {
     QLabel* label = HintLabel();
     const int frameAndMargin = 2 * (label->frameWidth() + label->margin());
-    const int natural = QFontMetrics(label->font())
-                            .boundingRect(QRect(0, 0, 1000, 1000), 0, label->text())
-                            .width() +
-                        frameAndMargin + 1;
+    const int natural = TextExtent(label->font(), label->text()).width() + frameAndMargin + 1;
     const QRect place =
         PlaceHintText(rect(), block_[static_cast<std::size_t>(hint.cell)]->geometry(),
                       block_[static_cast<std::size_t>(blank)]->geometry(), hint.toward, natural,

@@ -22,7 +22,7 @@ class BoardView final : public QFrame {
     Q_OBJECT
 
   public:
-    // The board at `place` in its parent, every tile showing its cell blank until Show.
+    // The board at `place` in its parent; it shows a game from the first Show on.
     BoardView(QRect place, QWidget* parent = nullptr);
 
     // Draws `game`: each tile's caption, whether it shows and takes presses, the paused board's

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
+
+#include "TextExtent.h"
 
 namespace corvella {
 
@@ -59,13 +60,12 @@ void FittedLabel::WatchParent() {
 }
 
 bool FittedLabel::Fits(const QFont& font) const {
-    const QFontMetrics metrics(font);
     const QRect room =
         contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
     // Measured as a label measures its text: without centring, whose halving rounds.
     const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
     for (const QString& shown : {widest_, text()}) {
-        const QSize size = metrics.boundingRect(QRect(0, 0, 100000, 100000), flags, shown).size();
+        const QSize size = TextExtent(font, shown, flags);
         if (size.width() > room.width() || size.height() > room.height()) {
             return false;
         }

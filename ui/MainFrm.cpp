@@ -21,6 +21,7 @@
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
 #include "ShowMessage.h"
+#include "TitleBar.h"
 #include "Twips.h"
 #include "WinRanking.h"
 
@@ -63,8 +64,7 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
       hintRunner_(std::move(hintSearch)) {
     setWindowTitle(QStringLiteral("Corvella"));
     setWindowIcon(AppIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(TitleAndCloseOnly(Qt::Window));
     BuildControls();
     BuildMenus();
     BuildTimers();

@@ -17,29 +17,27 @@ constexpr qreal kArrowLength = 6;
 constexpr qreal kArrowHalfBase = 6;
 
 // A filled triangle just inside the frame on the `toward` side of `box`, its tip outward.
-QPolygonF Arrow(const QRectF& box, Qt::ArrowType toward) {
+QPolygonF Arrow(const QRectF& box, Direction toward) {
     const QPointF c = box.center();
     switch (toward) {
-        case Qt::LeftArrow:
+        case Direction::Left:
             return QPolygonF({QPointF(box.left(), c.y()),
                               QPointF(box.left() + kArrowLength, c.y() - kArrowHalfBase),
                               QPointF(box.left() + kArrowLength, c.y() + kArrowHalfBase)});
-        case Qt::RightArrow:
+        case Direction::Right:
             return QPolygonF({QPointF(box.right(), c.y()),
                               QPointF(box.right() - kArrowLength, c.y() - kArrowHalfBase),
                               QPointF(box.right() - kArrowLength, c.y() + kArrowHalfBase)});
-        case Qt::UpArrow:
+        case Direction::Up:
             return QPolygonF({QPointF(c.x(), box.top()),
                               QPointF(c.x() - kArrowHalfBase, box.top() + kArrowLength),
                               QPointF(c.x() + kArrowHalfBase, box.top() + kArrowLength)});
-        case Qt::DownArrow:
-            return QPolygonF({QPointF(c.x(), box.bottom()),
-                              QPointF(c.x() - kArrowHalfBase, box.bottom() - kArrowLength),
-                              QPointF(c.x() + kArrowHalfBase, box.bottom() - kArrowLength)});
-        case Qt::NoArrow:
+        case Direction::Down:
             break;
     }
-    return {};
+    return QPolygonF({QPointF(c.x(), box.bottom()),
+                      QPointF(c.x() - kArrowHalfBase, box.bottom() - kArrowLength),
+                      QPointF(c.x() + kArrowHalfBase, box.bottom() - kArrowLength)});
 }
 
 }  // namespace
@@ -68,12 +66,12 @@ void TileButton::PressFromClick() {
     }
 }
 
-void TileButton::SetHintMark(Qt::ArrowType toward) {
+void TileButton::SetHintMark(std::optional<Direction> toward) {
     if (toward == hintMark_) {
         return;
     }
     hintMark_ = toward;
-    setProperty("hint", toward != Qt::NoArrow);
+    setProperty("hint", toward.has_value());
     // The hint colour comes from a style sheet rule on the property, so the style must look again.
     style()->unpolish(this);
     style()->polish(this);
@@ -91,7 +89,7 @@ void TileButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TileButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    if (hintMark_ == Qt::NoArrow) {
+    if (!hintMark_) {
         return;
     }
     QPainter painter(this);
@@ -104,7 +102,7 @@ void TileButton::paintEvent(QPaintEvent* event) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColour);
     const qreal inset = kFrameWidth + 1;
-    painter.drawPolygon(Arrow(outer.adjusted(inset, inset, -inset, -inset), hintMark_));
+    painter.drawPolygon(Arrow(outer.adjusted(inset, inset, -inset, -inset), *hintMark_));
 }
 
 }  // namespace corvella

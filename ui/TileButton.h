@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPushButton>
+#include <optional>
+
+#include "Direction.h"
 
 namespace corvella {
 
@@ -16,9 +19,8 @@ class TileButton final : public QPushButton {
 
     // Marks the tile as the hint, so that it reads without colour: a heavy dark frame and an
     // arrow on the side of the blank it should slide into (`toward`), over the hint colour the
-    // window's style sheet gives the property "hint". Qt::NoArrow takes the mark away.
-    void SetHintMark(Qt::ArrowType toward);
-    Qt::ArrowType HintMark() const { return hintMark_; }
+    // window's style sheet gives the property "hint". Nothing takes the mark away.
+    void SetHintMark(std::optional<Direction> toward);
 
   signals:
     void tilePressed(int index);
@@ -33,7 +35,7 @@ class TileButton final : public QPushButton {
     void PressFromClick();
 
     int index_;
-    Qt::ArrowType hintMark_ = Qt::NoArrow;
+    std::optional<Direction> hintMark_;
 };
 
 }  // namespace corvella

@@ -15,6 +15,7 @@
 #include "MinutesSeconds.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
+#include "TitleBar.h"
 #include "Twips.h"
 
 namespace corvella {
@@ -60,8 +61,7 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
     : QDialog(parent), scoreFile_(scoreFile), yourScores_(std::move(yourScores)) {
     setWindowTitle(tr("Corvella High Scores"));
     setWindowIcon(AppIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(TitleAndCloseOnly(Qt::Dialog));
     setFixedSize(TwipSize(5535, 6015));
     setFont(DialogFont());
     BuildHeadings();

@@ -11,6 +11,7 @@
 #include "PlainLabel.h"
 #include "ScoreFileFormat.h"
 #include "ScoreTexts.h"
+#include "TitleBar.h"
 #include "Twips.h"
 
 namespace corvella {
@@ -18,10 +19,8 @@ namespace corvella {
 frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("You Got a Highscore!"));
     setWindowIcon(AppIcon());
-    // A dialog's title bar: the title and a close box, which leave the title room to be read
-    // whole. It can still be resized.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // It can still be resized.
+    setWindowFlags(TitleAndCloseOnly(Qt::Dialog));
     resize(TwipSize(3810, 1770));
     setFont(DialogFont());
 

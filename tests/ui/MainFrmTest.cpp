@@ -165,33 +165,48 @@ QStringList FrameFaults(const QImage& hinted, const QImage& plain, int scale) {
     return faults;
 }
 
-// What keeps `hinted`, a tile rendered at `scale`, from showing an arrow toward the blank on its
-// left that reads as its frame does: the outer quarter of that side, about its middle, has more
-// such pixels than the same stretch of the opposite side, where the frame alone has them, by at
-// least a 4 by 4 block's worth. No other side has an arrow. The number, in the middle, lies in
-// none of these stretches.
-QStringList LeftArrowFaults(const QImage& hinted, int scale) {
-    const QColor face = MostCommonColour(hinted);
-    const int width = hinted.width();
-    const int height = hinted.height();
+// The outer quarter of one side of a tile, about its middle, where an arrow toward that side
+// lies, and the same stretch of the opposite side. The number, in the middle, lies in neither.
+struct SideStretch {
+    QString side;
+    QRect stretch;
+    QRect opposite;
+};
+
+QList<SideStretch> SideStretches(int width, int height) {
     const QRect left(0, height / 3, width / 4, height / 3);
     const QRect right(width - width / 4, height / 3, width / 4, height / 3);
-    const QRect top(width / 3, 0, width / 3, height / 4);
-    const QRect bottom(width / 3, height - height / 4, width / 3, height / 4);
-    const int arrow = 16 * scale * scale;
+    const QRect up(width / 3, 0, width / 3, height / 4);
+    const QRect down(width / 3, height - height / 4, width / 3, height / 4);
+    return {{QStringLiteral("left"), left, right},
+            {QStringLiteral("right"), right, left},
+            {QStringLiteral("up"), up, down},
+            {QStringLiteral("down"), down, up}};
+}
+
+// How many more pixels of `hinted` read as its frame does (7 to 1 against its face) in a side's
+// stretch than in the opposite one, where the frame alone has them.
+int PixelsBeyondTheOppositeSide(const QImage& hinted, const SideStretch& side) {
+    const QColor face = MostCommonColour(hinted);
+    return ReadingPixels(hinted, side.stretch, face) - ReadingPixels(hinted, side.opposite, face);
+}
+
+// An arrow is at least a 4 by 4 block's worth of such pixels, at `scale`.
+bool ShowsArrow(const QImage& hinted, const SideStretch& side, int scale) {
+    return PixelsBeyondTheOppositeSide(hinted, side) >= 16 * scale * scale;
+}
+
+// What keeps `hinted`, a tile rendered at `scale`, from showing an arrow toward the blank on its
+// left that reads as its frame does, and on no other side.
+QStringList LeftArrowFaults(const QImage& hinted, int scale) {
     QStringList faults;
-    const auto check = [&](const char* side, QRect stretch, QRect opposite, bool wanted) {
-        const int beyond =
-            ReadingPixels(hinted, stretch, face) - ReadingPixels(hinted, opposite, face);
-        if ((beyond >= arrow) != wanted) {
-            faults
-                << QStringLiteral("%1: %2 pixels beyond the opposite side's").arg(side).arg(beyond);
+    for (const SideStretch& side : SideStretches(hinted.width(), hinted.height())) {
+        if (ShowsArrow(hinted, side, scale) != (side.side == QLatin1String("left"))) {
+            faults << QStringLiteral("%1: %2 pixels beyond the opposite side's")
+                          .arg(side.side)
+                          .arg(PixelsBeyondTheOppositeSide(hinted, side));
         }
-    };
-    check("left", left, right, true);
-    check("right", right, left, false);
-    check("top", top, bottom, false);
-    check("bottom", bottom, top, false);
+    }
     return faults;
 }
 
@@ -306,7 +321,9 @@ class MainFrmTest : public QObject {
     // middle one and Ctrl, a through its accessible action), k sends an arrow key by its name,
     // kCtrlZ undoes; F2, F3, F4 and Esc are those keys.
     void Play(const QString& inputs);
-    corvella::TileButton* Block(int index) const;
+    // The side of the tile its painted hint arrow points to ("left", "right", "up" or "down"),
+    // or "none" for a tile that bears no arrow.
+    QString ArrowSide(int index) const;
     // Where `widget` lies in the main window's coordinates.
     QRect InWindow(const QWidget* widget) const;
     // The tile's description, as a screen reader gets it.
@@ -456,8 +473,17 @@ void MainFrmTest::Play(const QString& inputs) {
     }
 }
 
-corvella::TileButton* MainFrmTest::Block(int index) const {
-    return qobject_cast<corvella::TileButton*>(Tile(index));
+QString MainFrmTest::ArrowSide(int index) const {
+    QWidget* tile = Tile(index);
+    QImage image(tile->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    tile->render(&image);
+    for (const SideStretch& side : SideStretches(image.width(), image.height())) {
+        if (ShowsArrow(image, side, 1)) {
+            return side.side;
+        }
+    }
+    return QStringLiteral("none");
 }
 
 QRect MainFrmTest::InWindow(const QWidget* widget) const {
@@ -1053,13 +1079,13 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
     QFETCH(bool, wordsStay);
     Press(12);
     Key(Qt::Key_F4);
-    TRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
+    TRY_COMPARE(ArrowSide(13), QStringLiteral("left"));
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
     Play(step);
     for (int i = 0; i < 16; ++i) {
         const bool marked = stays && i == 13;
-        QCOMPARE(Block(i)->HintMark() != Qt::NoArrow, marked);
+        QCOMPARE(ArrowSide(i) != QLatin1String("none"), marked);
         QCOMPARE(Tile(i)->property("hint").toBool(), marked);
     }
     QCOMPARE(text->isVisible(), wordsStay);
@@ -1074,40 +1100,40 @@ void MainFrmTest::hintTextCoversNeitherTileNorBlank_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("blank");
-    QTest::addColumn<int>("toward");
+    QTest::addColumn<QString>("toward");
     //  1  2  3  4
     //  5  6  7  8
     //  9 10 11 12
     //  _ 13 14 15    13 slides left
-    QTest::newRow("tile right of the blank") << "p12" << 13 << 12 << int(Qt::LeftArrow);
+    QTest::newRow("tile right of the blank") << "p12" << 13 << 12 << "left";
     //  1  2  3  _
     //  5  6  7  4
     //  9 10 11  8
     // 13 14 15 12    4 slides up
-    QTest::newRow("tile below the blank") << "p3" << 7 << 3 << int(Qt::UpArrow);
+    QTest::newRow("tile below the blank") << "p3" << 7 << 3 << "up";
     //  1  2  3  4
     //  5  6  7  8
     //  9 10 15 11
     // 13 14 12  _    12 slides right
-    QTest::newRow("tile left of the blank") << "p11 p10 p14 p15" << 14 << 15 << int(Qt::RightArrow);
+    QTest::newRow("tile left of the blank") << "p11 p10 p14 p15" << 14 << 15 << "right";
     //  1  2  3  4
     //  5  6  7  8
-    //  9 10 12 14
-    // 13 11 15  _    14 slides down
-    QTest::newRow("tile above the blank") << "p14 p10 p11 p15" << 11 << 15 << int(Qt::DownArrow);
+    //  9 10 12 15
+    // 13 14 11  _    15 slides down
+    QTest::newRow("tile above the blank") << "p14 p10 p11 p15" << 11 << 15 << "down";
 }
 
 void MainFrmTest::hintTextCoversNeitherTileNorBlank() {
     QFETCH(QString, setup);
     QFETCH(int, cell);
     QFETCH(int, blank);
-    QFETCH(int, toward);
+    QFETCH(QString, toward);
     Play(setup);
     QCOMPARE(window_->game().BlankIndex(), blank);
     Key(Qt::Key_F4);
     TRY_VERIFY(window_->game().Hint().has_value());
     QCOMPARE(window_->game().Hint()->cell, cell);
-    QCOMPARE(int(Block(cell)->HintMark()), toward);
+    QCOMPARE(ArrowSide(cell), toward);
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
     QVERIFY(text->text().startsWith(QStringLiteral("Perfect play: ")));
@@ -1144,7 +1170,7 @@ void MainFrmTest::hintMarkReadsWithoutColour() {
     }
     Press(12);
     Key(Qt::Key_F4);
-    TRY_COMPARE(Block(13)->HintMark(), Qt::LeftArrow);
+    TRY_COMPARE(ArrowSide(13), QStringLiteral("left"));
     const auto render = [scale](QWidget* tile) {
         QImage image(tile->size() * scale, QImage::Format_ARGB32);
         image.setDevicePixelRatio(scale);
@@ -1278,7 +1304,7 @@ void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc() {
     if (movesNothing) {
         // The mark and the moves to go stay.
         QCOMPARE(Label("lblMoves"), moves);
-        QVERIFY(Block(cell)->HintMark() != Qt::NoArrow);
+        QVERIFY(ArrowSide(cell) != QLatin1String("none"));
         QCOMPARE(Description(cell), description);
     }
     // The keys still reach the board.
