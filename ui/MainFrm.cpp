@@ -2,21 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "AppIcon.h"
 #include "BoardView.h"
 #include "CentreOnScreen.h"
 #include "ClockSeededRandom.h"
-#include "DialogFont.h"
 #include "FittedLabel.h"
-#include "GameFont.h"
+#include "GameMenus.h"
 #include "GameTexts.h"
-#include "HelpDialogs.h"
 #include "KeyCatcher.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
@@ -43,13 +39,6 @@ FittedLabel* MakeCountLabel(QWidget* client, QRect place, const QString& widest,
     PlacePlainLabel(label, place, name, Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     return label;
-}
-
-QAction* AddItem(QMenu* menu, const QString& text, const char* name, QKeySequence shortcut = {}) {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(QLatin1String(name));
-    item->setShortcut(shortcut);
-    return item;
 }
 
 }  // namespace
@@ -93,7 +82,7 @@ void MainFrm::BuildControls() {
     ShowCounts();
     board_ = new BoardView(TwipRect(120, 600, 3135, 3255), client);
     connect(board_, &BoardView::tilePressed, this, &MainFrm::OnTilePressed);
-    connect(board_, &BoardView::hintWordsDone, this, &MainFrm::OnHintWordsDone);
+    connect(board_, &BoardView::hintWordsDone, this, [this] { Apply(&Game::HideHintWords); });
     BuildKeyCatcher(client);
 }
 
@@ -105,73 +94,54 @@ void MainFrm::BuildKeyCatcher(QWidget* client) {
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(TwipRect(1440, 4920, 255, 195));
     connect(text1_, &KeyCatcher::arrowPressed, this, &MainFrm::OnArrow);
-    connect(text1_, &KeyCatcher::escapePressed, this, &MainFrm::OnEscape);
+    // Esc gives up waiting for a hint, and takes a shown hint's words away (its mark stays).
+    connect(text1_, &KeyCatcher::escapePressed, this, [this] {
+        Apply([](Game& game) {
+            game.WithdrawHint();
+            game.HideHintWords();
+        });
+    });
 }
 
 void MainFrm::BuildMenus() {
-    BuildFileMenu();
-    BuildGameMenu();
-    BuildHelpMenu();
+    menus_ = new GameMenus(this, game_);
+    connect(menus_, &GameMenus::viewHighscores, this, &MainFrm::OnViewHighscores);
+    connect(menus_, &GameMenus::newGame, this, &MainFrm::OnNewGame);
+    connect(menus_, &GameMenus::togglePause, this, &MainFrm::OnTogglePause);
+    connect(menus_, &GameMenus::undo, this, [this] { Apply(&Game::UndoLastMove); });
+    connect(menus_, &GameMenus::hint, this, &MainFrm::OnHint);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToHide, this, &MainFrm::OnMenuClosed);
     }
 }
 
-void MainFrm::BuildFileMenu() {
-    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileViewHS_ = AddItem(mnuFile, tr("&View Highscores"), "mnuFileViewHS");
-    connect(mnuFileViewHS_, &QAction::triggered, this, &MainFrm::OnViewHighscores);
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSpace"));
-    mnuFileExit_ = AddItem(mnuFile, tr("E&xit"), "mnuFileExit", Qt::CTRL | Qt::Key_Q);
-    connect(mnuFileExit_, &QAction::triggered, this, &QWidget::close);
-}
-
-void MainFrm::BuildGameMenu() {
-    QMenu* mnuGame = menuBar()->addMenu(tr("&Game"));
-    mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    mnuGameNew_ = AddItem(mnuGame, tr("&New Game"), "mnuGameNew", Qt::Key_F2);
-    connect(mnuGameNew_, &QAction::triggered, this, &MainFrm::OnNewGame);
-    mnuGamePause_ =
-        AddItem(mnuGame, GameTexts::PauseCaption(game_.CurrentPhase()), "mnuGamePause", Qt::Key_F3);
-    connect(mnuGamePause_, &QAction::triggered, this, &MainFrm::OnTogglePause);
-    mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuGameSpaceII"));
-    mnuGameUndo_ = AddItem(mnuGame, tr("&Undo Last Move"), "mnuGameUndo", Qt::CTRL | Qt::Key_Z);
-    connect(mnuGameUndo_, &QAction::triggered, this, &MainFrm::OnUndo);
-    mnuGameHint_ = AddItem(mnuGame, tr("&Hint"), "mnuGameHint", Qt::Key_F4);
-    const QString hintTip = tr("Best next move; a hinted game is not ranked");
-    mnuGameHint_->setStatusTip(hintTip);
-    mnuGameHint_->setToolTip(hintTip);
-    mnuGame->setToolTipsVisible(true);
-    connect(mnuGameHint_, &QAction::triggered, this, &MainFrm::OnHint);
-}
-
-void MainFrm::BuildHelpMenu() {
-    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpKeys_ = AddItem(mnuHelp, tr("&Keyboard Shortcuts"), "mnuHelpKeys", Qt::Key_F1);
-    connect(mnuHelpKeys_, &QAction::triggered, this,
-            [this] { ShowKeyboardShortcuts(this, MenuTitles(), MenuKeys()); });
-    mnuHelpAbout_ = AddItem(mnuHelp, tr("&About Corvella"), "mnuHelpAbout");
-    connect(mnuHelpAbout_, &QAction::triggered, this, [this] { ShowAbout(this); });
-}
-
 void MainFrm::BuildTimers() {
     timer_.setInterval(500);
-    connect(&timer_, &QTimer::timeout, this, &MainFrm::OnClockTick);
+    connect(&timer_, &QTimer::timeout, this, [this] { Apply(&Game::Tick, &MainFrm::ShowCounts); });
     // The focus goes to the key catcher from a timer, not at once: a window takes the keyboard
     // focus only once it is visible, and a new game may start before the window is shown.
     timer1_.setInterval(1);
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
-    connect(&hintRunner_, &HintRunner::found, this, &MainFrm::OnHintFound);
-    connect(&hintRunner_, &HintRunner::finished, this, &MainFrm::OnHintSearchEnded);
+    connect(&hintRunner_, &HintRunner::found, this, [this](int cell, int movesToGo) {
+        Apply([cell, movesToGo](Game& game) { game.ShowHint(cell, movesToGo); });
+    });
+    // A search that found no move (a solved board) leaves no request standing.
+    connect(&hintRunner_, &HintRunner::finished, this, [this] { Apply(&Game::WithdrawHint); });
+}
+
+void MainFrm::AfterChange(void (MainFrm::*showChange)()) {
+    if (!game_.HintAsked()) {
+        hintRunner_.Cancel();
+    }
+    (this->*showChange)();
 }
 
 void MainFrm::Refresh() {
     ShowCounts();
     board_->Show(game_);
-    RefreshCommands();
+    text1_->setEnabled(game_.KeyInputEnabled());
+    menus_->Show(game_);
     RefreshClock();
 }
 
@@ -179,15 +149,6 @@ void MainFrm::ShowCounts() {
     const Phase phase = game_.CurrentPhase();
     lblMoves_->ShowText(GameTexts::MovesText(phase, game_.Moves()));
     lblTime_->ShowText(GameTexts::TimeText(phase, game_.Seconds()));
-}
-
-void MainFrm::RefreshCommands() {
-    const Phase phase = game_.CurrentPhase();
-    text1_->setEnabled(game_.KeyInputEnabled());
-    mnuGamePause_->setText(GameTexts::PauseCaption(phase));
-    mnuGamePause_->setEnabled(game_.PauseEnabled());
-    mnuGameUndo_->setEnabled(game_.UndoEnabled());
-    mnuGameHint_->setEnabled(game_.HintEnabled());
 }
 
 void MainFrm::RefreshClock() {
@@ -202,82 +163,39 @@ void MainFrm::FocusKeyCatcher() {
     text1_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainFrm::AfterChange() {
-    StopStaleHintSearch();
-    Refresh();
+void MainFrm::OnTilePressed(int index) {
+    FocusKeyCatcher();
+    EndIfWon(Apply([index](Game& game) { return game.TryMove(index); }));
 }
 
-void MainFrm::AfterMove(MoveResult result) {
-    AfterChange();
+void MainFrm::OnArrow(Direction toward) {
+    EndIfWon(Apply([toward](Game& game) { return game.TryMove(toward); }));
+}
+
+void MainFrm::EndIfWon(MoveResult result) {
     // The winning move is on the board before anything else is handled.
     if (result == MoveResult::Solved) {
         GameWon();
     }
 }
 
-void MainFrm::StopStaleHintSearch() {
-    if (!game_.HintAsked()) {
-        hintRunner_.Cancel();
-    }
-}
-
-void MainFrm::OnTilePressed(int index) {
-    FocusKeyCatcher();
-    AfterMove(game_.TryMove(index));
-}
-
-void MainFrm::OnArrow(Direction toward) {
-    AfterMove(game_.TryMove(toward));
-}
-
 void MainFrm::OnNewGame() {
-    game_.NewGame();
-    AfterChange();
+    Apply(&Game::NewGame);
     timer1_.start();
 }
 
 void MainFrm::OnTogglePause() {
-    game_.TogglePause();
-    AfterChange();
+    Apply(&Game::TogglePause);
     // Back from a pause the arrow keys work at once.
     if (game_.KeyInputEnabled()) {
         FocusKeyCatcher();
     }
 }
 
-void MainFrm::OnUndo() {
-    game_.UndoLastMove();
-    AfterChange();
-}
-
 void MainFrm::OnHint() {
-    if (game_.AskHint()) {
+    if (Apply(&Game::AskHint)) {
         hintRunner_.Start(game_.CurrentBoard());
     }
-    AfterChange();
-}
-
-void MainFrm::OnHintFound(int cell, int movesToGo) {
-    game_.ShowHint(cell, movesToGo);
-    AfterChange();
-}
-
-void MainFrm::OnHintSearchEnded() {
-    // A search that found no move (a solved board) leaves no request standing.
-    game_.WithdrawHint();
-    AfterChange();
-}
-
-void MainFrm::OnEscape() {
-    // Esc gives up waiting for a hint, or takes a shown hint's words away (its mark stays).
-    game_.WithdrawHint();
-    game_.HideHintWords();
-    AfterChange();
-}
-
-void MainFrm::OnHintWordsDone() {
-    game_.HideHintWords();
-    AfterChange();
 }
 
 void MainFrm::OnMenuClosed() {
@@ -293,11 +211,6 @@ void MainFrm::OnMenuClosed() {
             }
         },
         Qt::QueuedConnection);
-}
-
-void MainFrm::OnClockTick() {
-    game_.Tick();
-    lblTime_->ShowText(GameTexts::TimeText(game_.CurrentPhase(), game_.Seconds()));
 }
 
 void MainFrm::GameWon() {
@@ -334,19 +247,6 @@ void MainFrm::closeEvent(QCloseEvent* event) {
     if (!scoreWork_.Holds(event)) {
         QMainWindow::closeEvent(event);
     }
-}
-
-QStringList MainFrm::MenuTitles() const {
-    QStringList titles;
-    for (const QAction* menu : menuBar()->actions()) {
-        titles << menu->text();
-    }
-    return titles;
-}
-
-ShortcutKeys MainFrm::MenuKeys() const {
-    return {mnuGameNew_->shortcut(),  mnuGamePause_->shortcut(), mnuGameHint_->shortcut(),
-            mnuGameUndo_->shortcut(), mnuHelpKeys_->shortcut(),  mnuFileExit_->shortcut()};
 }
 
 frmHS::YourScores MainFrm::CurrentScores() const {

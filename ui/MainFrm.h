@@ -2,36 +2,31 @@
 
 #include <QMainWindow>
 #include <QTimer>
-#include <array>
+#include <functional>
 #include <memory>
-#include <optional>
+#include <type_traits>
 
 #include "Clock.h"
 #include "Direction.h"
 #include "Game.h"
 #include "HeldClose.h"
-#include "HelpDialogs.h"
 #include "HintFinder.h"
 #include "HintRunner.h"
 #include "RandomSource.h"
 #include "ScoreFile.h"
 #include "frmHS.h"
 
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-
 namespace corvella {
 
 class BoardView;
 class FittedLabel;
+class GameMenus;
 class KeyCatcher;
 
 // The game's window: the moves and time labels, the board (BoardView), the hidden key catcher, the
-// clock and focus timers, the hint search, and the File, Game and Help menus. It turns every event
-// into a call on the Game, shows the Game's values through GameTexts and its flags as they are,
-// and runs the end of a won game; it holds no rule of its own.
+// clock and focus timers, the hint search, and the File, Game and Help menus (GameMenus). It turns
+// every event into a change of the Game, shows the Game's values through GameTexts and its flags
+// as they are, and runs the end of a won game; it holds no rule of its own.
 class MainFrm final : public QMainWindow {
     Q_OBJECT
 
@@ -55,50 +50,46 @@ class MainFrm final : public QMainWindow {
     void BuildControls();
     void BuildKeyCatcher(QWidget* client);
     void BuildMenus();
-    void BuildFileMenu();
-    void BuildGameMenu();
-    void BuildHelpMenu();
-    // The clock and the focus timer, and the hint search, each connected to what it does.
+    // The clock, the focus timer and the hint search, each connected to what it does.
     void BuildTimers();
 
-    // Shows the Game's values and flags in every widget, action and timer, the hint included.
+    // The one way the game changes: runs `change` on it (a member of Game, or a callable taking
+    // it), stops a hint search the change made stale (the game drops its request when the board
+    // or the pause changes), then shows through `showChange` what the change may have altered:
+    // everything, unless told otherwise. Returns what `change` returns.
+    template <typename Change>
+    auto Apply(Change change, void (MainFrm::*showChange)() = &MainFrm::Refresh) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Change, Game&>>) {
+            std::invoke(change, game_);
+            AfterChange(showChange);
+        } else {
+            auto result = std::invoke(change, game_);
+            AfterChange(showChange);
+            return result;
+        }
+    }
+    void AfterChange(void (MainFrm::*showChange)());
+    // Shows the Game's values and flags in every widget, action and timer, the board included.
     void Refresh();
-    // The moves and time labels.
+    // The moves and time labels: all that a clock tick changes.
     void ShowCounts();
-    void RefreshCommands();
     void RefreshClock();
     void FocusKeyCatcher();
 
     void OnTilePressed(int index);
     void OnArrow(Direction toward);
+    // A move that solved the board ends the game at once.
+    void EndIfWon(MoveResult result);
     void OnNewGame();
     void OnTogglePause();
-    void OnUndo();
-    void OnClockTick();
     // Gives the keyboard back to the board once a menu has closed.
     void OnMenuClosed();
     void OnViewHighscores();
     void OnHint();
-    void OnHintFound(int cell, int movesToGo);
-    void OnHintSearchEnded();
-    // Stops a running hint search, or takes a shown hint's words away.
-    void OnEscape();
-    void OnHintWordsDone();
-    // After any change to the game: stops a hint search the change made stale (the game drops
-    // the request when the board or the pause changes), and refreshes every widget.
-    void AfterChange();
-    // The same after a move request; a move that solved the board ends the game at once.
-    void AfterMove(MoveResult result);
-    // Stops the search if the game no longer waits for its answer.
-    void StopStaleHintSearch();
     // The end of a won game, in order: "You won!" while the clock still runs behind it; then the
     // board freezes and the clock stops; then the ranking, the name prompt and the high scores.
     void GameWon();
     void ShowWonMessage();
-    // The menu bar's titles, mnemonics included, for the list of keys.
-    QStringList MenuTitles() const;
-    // The menu items' shortcuts, for the same list.
-    ShortcutKeys MenuKeys() const;
     // The running game's texts for the high-score window's "Your Scores:" line.
     frmHS::YourScores CurrentScores() const;
 
@@ -113,6 +104,7 @@ class MainFrm final : public QMainWindow {
     FittedLabel* lblTime_ = nullptr;
     BoardView* board_ = nullptr;
     KeyCatcher* text1_ = nullptr;
+    GameMenus* menus_ = nullptr;
     // Timer: the 500 ms clock tick. Timer1: the one-shot focus timer after each new game.
     QTimer timer_;
     QTimer timer1_;
@@ -121,14 +113,6 @@ class MainFrm final : public QMainWindow {
     // The score file's work (a win's ranking, View Highscores) and the windows that follow it,
     // with a close asked for meanwhile held until it is done.
     HeldClose scoreWork_{this};
-    QAction* mnuFileViewHS_ = nullptr;
-    QAction* mnuFileExit_ = nullptr;
-    QAction* mnuGameNew_ = nullptr;
-    QAction* mnuGamePause_ = nullptr;
-    QAction* mnuGameUndo_ = nullptr;
-    QAction* mnuGameHint_ = nullptr;
-    QAction* mnuHelpKeys_ = nullptr;
-    QAction* mnuHelpAbout_ = nullptr;
 };
 
 }  // namespace corvella

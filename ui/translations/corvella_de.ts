@@ -199,18 +199,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
-    <name>corvella::KeyCatcher</name>
-    <message>
-        <source>Board</source>
-        <translation>Spielbrett</translation>
-    </message>
-    <message>
-        <source>Arrow keys slide a tile into the blank</source>
-        <translation>Die Pfeiltasten schieben ein Plättchen in die Lücke</translation>
-    </message>
-</context>
-<context>
-    <name>corvella::MainFrm</name>
+    <name>corvella::GameMenus</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -255,6 +244,20 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <source>&amp;About Corvella</source>
         <translation>Ü&amp;ber Corvella</translation>
     </message>
+</context>
+<context>
+    <name>corvella::KeyCatcher</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Arrow keys slide a tile into the blank</source>
+        <translation>Die Pfeiltasten schieben ein Plättchen in die Lücke</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::MainFrm</name>
     <message>
         <source>Game Over</source>
         <translation>Spielende</translation>

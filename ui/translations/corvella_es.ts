@@ -199,18 +199,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
-    <name>corvella::KeyCatcher</name>
-    <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-    <message>
-        <source>Arrow keys slide a tile into the blank</source>
-        <translation>Las flechas deslizan una ficha al hueco</translation>
-    </message>
-</context>
-<context>
-    <name>corvella::MainFrm</name>
+    <name>corvella::GameMenus</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
@@ -255,6 +244,20 @@ Publicado bajo la licencia MIT.</translation>
         <source>&amp;About Corvella</source>
         <translation>&amp;Acerca de Corvella</translation>
     </message>
+</context>
+<context>
+    <name>corvella::KeyCatcher</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Arrow keys slide a tile into the blank</source>
+        <translation>Las flechas deslizan una ficha al hueco</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::MainFrm</name>
     <message>
         <source>Game Over</source>
         <translation>Fin de la partida</translation>

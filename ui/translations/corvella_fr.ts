@@ -199,18 +199,7 @@ Publié sous la licence MIT.</translation>
     </message>
 </context>
 <context>
-    <name>corvella::KeyCatcher</name>
-    <message>
-        <source>Board</source>
-        <translation>Plateau</translation>
-    </message>
-    <message>
-        <source>Arrow keys slide a tile into the blank</source>
-        <translation>Les flèches font glisser une pièce dans la case vide</translation>
-    </message>
-</context>
-<context>
-    <name>corvella::MainFrm</name>
+    <name>corvella::GameMenus</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -255,6 +244,20 @@ Publié sous la licence MIT.</translation>
         <source>&amp;About Corvella</source>
         <translation>À &amp;propos de Corvella</translation>
     </message>
+</context>
+<context>
+    <name>corvella::KeyCatcher</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Arrow keys slide a tile into the blank</source>
+        <translation>Les flèches font glisser une pièce dans la case vide</translation>
+    </message>
+</context>
+<context>
+    <name>corvella::MainFrm</name>
     <message>
         <source>Game Over</source>
         <translation>Partie terminée</translation>
