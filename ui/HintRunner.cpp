@@ -16,10 +16,8 @@ HintRunner::~HintRunner() {
     }
 }
 
-bool HintRunner::Start(const Board& board) {
-    if (busy_) {
-        return false;
-    }
+void HintRunner::Start(const Board& board) {
+    Cancel();
     ForgetDoneWorkers();
     busy_ = true;
     const std::uint64_t generation = ++generation_;
@@ -33,7 +31,6 @@ bool HintRunner::Start(const Board& board) {
     });
     current_ = thread.get_stop_source();
     workers_.push_back(Worker{std::move(thread), std::move(done)});
-    return true;
 }
 
 std::optional<Hint> HintRunner::Search(const Board& board, std::stop_token stop) const {

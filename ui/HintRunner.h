@@ -27,8 +27,9 @@ class HintRunner final : public QObject {
     // Asks every search still running to stop, and waits for them.
     ~HintRunner() override;
 
-    // Starts a search on a copy of the board; does nothing and returns false while one runs.
-    bool Start(const Board& board);
+    // Starts a search on a copy of the board, in place of one still running (which is cancelled,
+    // its outcome never delivered).
+    void Start(const Board& board);
     // Stops the running search, if any; its outcome is never delivered.
     void Cancel();
     // True from Start until the outcome is delivered or the search is cancelled.

@@ -39,7 +39,7 @@ class MainFrm final : public QMainWindow {
                      QWidget* parent = nullptr);
     ~MainFrm() override;
 
-    const Game& game() const { return game_; }
+    const Game& CurrentGame() const { return game_; }
 
   protected:
     // A close asked for while the score file is awaited ends the game once that work is done,

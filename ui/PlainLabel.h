@@ -9,13 +9,12 @@ class QWidget;
 
 namespace corvella {
 
-// A label of the windows' fixed layouts: `text` shown as plain characters (never as markup), at
-// `place` in `parent`, named `name` after its control, its text aligned by `alignment`.
+// A label of the windows' fixed layouts. Its text is never read as markup, so a player's name or a
+// file's path shows exactly as it is, whatever characters it holds.
 QLabel* MakePlainLabel(QWidget* parent, QRect place, const QString& text, const QString& name,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
-// Shows `label`'s text as plain characters, at `place` in its parent, named `name` after its
-// control, its text aligned by `alignment`: the set-up MakePlainLabel gives its labels.
+// The same set-up for a label of a class of its own, such as a FittedLabel.
 void PlacePlainLabel(QLabel* label, QRect place, const QString& name, Qt::Alignment alignment);
 
 }  // namespace corvella

@@ -18,10 +18,6 @@ class Translations {
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // The game's texts, and Qt's, were found in the locale's language (or English, for English).
-    bool GameTranslated() const { return !game_.isEmpty(); }
-    bool QtTranslated() const { return !qt_.isEmpty(); }
-
   private:
     QTranslator game_;
     QTranslator qt_;

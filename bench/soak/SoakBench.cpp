@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
             QTest::keyClick(&window, Qt::Key_F2);
             ++gamesPlayed;
         }
-        const std::vector<int> cells = InLine(window.game().BlankIndex());
+        const std::vector<int> cells = InLine(window.CurrentGame().BlankIndex());
         const int target = cells[dice() % cells.size()];
         auto* tile = window.findChild<QWidget*>(QStringLiteral("Block%1").arg(target));
         const QPoint centre = tile->mapTo(&window, tile->rect().center());

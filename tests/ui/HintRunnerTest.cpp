@@ -81,7 +81,7 @@ void HintRunnerTest::aCancelledSearchEnds() {
     });
     QSignalSpy found(&runner, &HintRunner::found);
     QSignalSpy finished(&runner, &HintRunner::finished);
-    QVERIFY(runner.Start(kHard));
+    runner.Start(kHard);
     TRY_VERIFY(started);
     runner.Cancel();
     QVERIFY(!runner.Busy());
@@ -118,10 +118,10 @@ void HintRunnerTest::startNeverWaitsForACancelledSearch() {
     });
     const auto openOnExit = qScopeGuard([&] { gate.Open(); });
     QSignalSpy found(&runner, &HintRunner::found);
-    QVERIFY(runner.Start(kHard));
+    runner.Start(kHard);
     TRY_COMPARE(calls.load(), 1);
     runner.Cancel();
-    QVERIFY(runner.Start(kEasy));
+    runner.Start(kEasy);
     QVERIFY2(!openedByDeadline, "Start waited for the cancelled search");
     TRY_COMPARE(found.count(), 1);
     QCOMPARE(found.at(0), (QVariantList{15, 1}));
@@ -150,12 +150,12 @@ void HintRunnerTest::aSearchThatThrowsEndsWithNoHint() {
     });
     QSignalSpy found(&runner, &HintRunner::found);
     QSignalSpy finished(&runner, &HintRunner::finished);
-    QVERIFY(runner.Start(kEasy));
+    runner.Start(kEasy);
     TRY_COMPARE(finished.count(), 1);
     QCOMPARE(found.count(), 0);
     QVERIFY(!runner.Busy());
     // The next request is served as usual.
-    QVERIFY(runner.Start(kEasy));
+    runner.Start(kEasy);
     TRY_COMPARE(finished.count(), 2);
     QCOMPARE(found.count(), 1);
     QCOMPARE(found.at(0), (QVariantList{15, 1}));

@@ -307,14 +307,15 @@ void LanguagesTest::qtsOwnTextsFollowTheLanguage() {
     QFETCH(QString, undo);
     QFETCH(QString, ok);
     const Translations translations{QLocale(language)};
-    QVERIFY2(translations.GameTranslated(), "the game's translation is built in");
-    QVERIFY2(translations.QtTranslated(),
-             "Qt's own translations are missing: scripts/setup installs qt6-translations-l10n");
     corvella::frmInputName dialog;
+    QVERIFY2(dialog.windowTitle() != QLatin1String("You Got a Highscore!"),
+             "the game's translation is built in");
     const std::unique_ptr<QMenu> menu(
         dialog.findChild<QLineEdit*>(QStringLiteral("txtName"))->createStandardContextMenu());
     QVERIFY2(menu->actions().value(0)->text().startsWith(undo),
-             qPrintable(menu->actions().value(0)->text()));
+             qPrintable(menu->actions().value(0)->text() +
+                        QStringLiteral(": Qt's own translations are missing? scripts/setup "
+                                       "installs qt6-translations-l10n")));
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
     QCOMPARE(box.button(QMessageBox::Ok)->text(), ok);
 }

@@ -596,7 +596,7 @@ bool MainFrmTest::StartLongSearch() {
     held_->hold = true;
     Key(Qt::Key_F4);
     // No event has been handled since F4, so no answer can have been shown yet.
-    if (!window_->game().HintAsked() || window_->game().HintUsed()) {
+    if (!window_->CurrentGame().HintAsked() || window_->CurrentGame().HintUsed()) {
         return false;
     }
     return QTest::qWaitFor([this] { return held_->started == 1; });
@@ -1009,8 +1009,8 @@ void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
     // The move tells the search to stop, and withdraws the request: nothing is marked.
     TRY_COMPARE(held_->stopped.load(), 1);
     QCOMPARE(held_->started.load(), 1);
-    QVERIFY(!window_->game().HintAsked());
-    QVERIFY(!window_->game().HintUsed());
+    QVERIFY(!window_->CurrentGame().HintAsked());
+    QVERIFY(!window_->CurrentGame().HintUsed());
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!Tile(i)->property("hint").toBool());
     }
@@ -1089,9 +1089,9 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
         QCOMPARE(Tile(i)->property("hint").toBool(), marked);
     }
     QCOMPARE(text->isVisible(), wordsStay);
-    QCOMPARE(window_->game().Hint().has_value(), stays);
+    QCOMPARE(window_->CurrentGame().Hint().has_value(), stays);
     if (stays) {
-        QCOMPARE(window_->game().Hint()->cell, 13);
+        QCOMPARE(window_->CurrentGame().Hint()->cell, 13);
     }
     QCOMPARE(Tile(13)->toolTip().isEmpty(), !stays);
 }
@@ -1129,10 +1129,10 @@ void MainFrmTest::hintTextCoversNeitherTileNorBlank() {
     QFETCH(int, blank);
     QFETCH(QString, toward);
     Play(setup);
-    QCOMPARE(window_->game().BlankIndex(), blank);
+    QCOMPARE(window_->CurrentGame().BlankIndex(), blank);
     Key(Qt::Key_F4);
-    TRY_VERIFY(window_->game().Hint().has_value());
-    QCOMPARE(window_->game().Hint()->cell, cell);
+    TRY_VERIFY(window_->CurrentGame().Hint().has_value());
+    QCOMPARE(window_->CurrentGame().Hint()->cell, cell);
     QCOMPARE(ArrowSide(cell), toward);
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
@@ -1202,20 +1202,20 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     held_->hold = true;
     Key(Qt::Key_F4);
     TRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
-    QVERIFY(window_->game().HintAsked());
+    QVERIFY(window_->CurrentGame().HintAsked());
     Play(stop);
     if (stop == QLatin1String("Esc")) {
         QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15"));
     }
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
-    QVERIFY(!window_->game().HintAsked());
+    QVERIFY(!window_->CurrentGame().HintAsked());
     TRY_COMPARE(held_->stopped.load(), 1);
-    QVERIFY(!window_->game().Hint());
-    QVERIFY(!window_->game().HintUsed());
+    QVERIFY(!window_->CurrentGame().Hint());
+    QVERIFY(!window_->CurrentGame().HintUsed());
     // Hint works again at once, for the board as it is now.
     held_->hold = false;
     Key(Qt::Key_F4);
-    TRY_VERIFY(window_->game().Hint().has_value());
+    TRY_VERIFY(window_->CurrentGame().Hint().has_value());
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
 }
 
@@ -1228,17 +1228,17 @@ void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
     TRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
     held_->release = true;  // the search throws, as one whose solver cannot be readied would
     TRY_VERIFY(!board->testAttribute(Qt::WA_SetCursor));
-    QVERIFY(!window_->game().HintAsked());
-    QVERIFY(!window_->game().Hint());
-    QVERIFY(!window_->game().HintUsed());
+    QVERIFY(!window_->CurrentGame().HintAsked());
+    QVERIFY(!window_->CurrentGame().Hint());
+    QVERIFY(!window_->CurrentGame().HintUsed());
     QVERIFY(!HintWordsShown());
     Key(Qt::Key_Left);
     QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"));
     // The next hint is looked for as usual.
     held_->hold = false;
     Key(Qt::Key_F4);
-    TRY_VERIFY(window_->game().Hint().has_value());
-    QCOMPARE(window_->game().Hint()->cell, 14);
+    TRY_VERIFY(window_->CurrentGame().Hint().has_value());
+    QCOMPARE(window_->CurrentGame().Hint()->cell, 14);
 }
 
 void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
@@ -1284,7 +1284,7 @@ void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc() {
     Key(Qt::Key_F4);
     TRY_VERIFY(HintWordsShown());
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
-    const int cell = window_->game().Hint()->cell;
+    const int cell = window_->CurrentGame().Hint()->cell;
     const QString description = Description(cell);
     QVERIFY(!description.isEmpty());
     QVERIFY(!Covering().isEmpty());  // the words hide part of the board
@@ -1418,11 +1418,11 @@ void MainFrmTest::newGameDuringALongHintSearchDropsIt() {
     TRY_COMPARE(held_->stopped.load(), 1);
     QCOMPARE(held_->answered.load(), 0);
     QCoreApplication::sendPostedEvents();
-    QVERIFY(!window_->game().HintUsed());
+    QVERIFY(!window_->CurrentGame().HintUsed());
     // The new game gets hints of its own, from the real search.
     held_->hold = false;
     Key(Qt::Key_F4);
-    TRY_VERIFY_WITH_TIMEOUT(window_->game().HintUsed(), 20000);
+    TRY_VERIFY_WITH_TIMEOUT(window_->CurrentGame().HintUsed(), 20000);
     QCOMPARE(held_->answered.load(), 1);
 }
 
