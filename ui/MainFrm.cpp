@@ -217,8 +217,7 @@ void MainFrm::GameWon() {
     // 1. The clock ticks on behind the message, so the time recorded includes it.
     ShowWonMessage();
     // 2. The board freezes and the clock stops.
-    game_.FreezeWonGame();
-    Refresh();
+    Apply(&Game::FreezeWonGame);
     // 3. A game won with the help of a hint takes no place: the tables record unaided play. The
     // ranking records the moves and seconds the two labels show.
     scoreWork_.Run([this] {
