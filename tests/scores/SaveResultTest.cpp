@@ -21,20 +21,12 @@ namespace {
 
 using testing::FileExists;
 using testing::ReadFileBytes;
+using testing::Ladder;
 using testing::TableOf;
 using testing::WriteFileBytes;
 
 const HSEntry kDefault{250, 600, "Not me"};
 
-// Moves 40, 60, 80 (names A, B, C) and times 30, 40, 50 seconds (names D, E, F).
-ScoreTable Ladder() {
-    return TableOf({{40, 100, "A"},
-                    {60, 110, "B"},
-                    {80, 120, "C"},
-                    {90, 30, "D"},
-                    {95, 40, "E"},
-                    {99, 50, "F"}});
-}
 
 // The table a save says now stands; the default table, and a failed test, after a failure.
 ScoreTable Standing(const std::variant<ScoreTable, ScoreFileFailure>& saved) {

@@ -8,17 +8,9 @@
 namespace corvella {
 namespace {
 
+using testing::Ladder;
 using testing::TableOf;
 
-// Moves 40, 60, 80 (names A, B, C) and times 30, 40, 50 seconds (names D, E, F).
-ScoreTable Ladder() {
-    return TableOf({{40, 100, "A"},
-                    {60, 110, "B"},
-                    {80, 120, "C"},
-                    {90, 30, "D"},
-                    {95, 40, "E"},
-                    {99, 50, "F"}});
-}
 
 struct InsertCase {
     const char* name;

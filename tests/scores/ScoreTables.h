@@ -15,6 +15,7 @@
 #include "ScoreFile.h"
 #include "ScoreFileFormat.h"
 #include "ScoreTable.h"
+#include "TableOf.h"
 
 namespace corvella {
 
@@ -30,16 +31,6 @@ inline void PrintTo(const ScoreTable& table, std::ostream* out) {
 }  // namespace corvella
 
 namespace corvella::testing {
-
-// A table holding `entries` as entries 1 to 6.
-inline ScoreTable TableOf(std::initializer_list<HSEntry> entries) {
-    ScoreTable table;
-    int index = 1;
-    for (const HSEntry& entry : entries) {
-        table.Entry(index++) = entry;
-    }
-    return table;
-}
 
 // The lines of fixtures/valid_crlf.ini and the table they hold.
 inline std::vector<std::string> ValidLines() {

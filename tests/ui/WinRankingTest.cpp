@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "ScoreFile.h"
+#include "TableOf.h"
 #include "WinRanking.h"
 #include "frmHS.h"
 #include "frmInputName.h"
@@ -24,6 +25,8 @@
 using corvella::HSEntry;
 using corvella::ScoreFile;
 using corvella::ScoreTable;
+using corvella::testing::Ladder;
+using corvella::testing::TableOf;
 
 Q_DECLARE_METATYPE(corvella::ScoreTable)
 
@@ -31,25 +34,6 @@ namespace {
 
 const HSEntry kDefault{250, 600, "Not me"};
 const QString kDefaultPlace = QStringLiteral("250 10:00 Not me");
-
-ScoreTable TableOf(std::initializer_list<HSEntry> entries) {
-    ScoreTable table;
-    int index = 1;
-    for (const HSEntry& entry : entries) {
-        table.Entry(index++) = entry;
-    }
-    return table;
-}
-
-// Moves 40, 60, 80 (names A, B, C) and times 30, 40, 50 seconds (names D, E, F).
-ScoreTable Ladder() {
-    return TableOf({{40, 100, "A"},
-                    {60, 110, "B"},
-                    {80, 120, "C"},
-                    {90, 30, "D"},
-                    {95, 40, "E"},
-                    {99, 50, "F"}});
-}
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
