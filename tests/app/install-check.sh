@@ -2,8 +2,8 @@
 # Installs the built game into a fresh prefix (one with a space in its path, as a home folder may
 # have) and checks the layout: the game, its relative link, the icons at every size of the
 # hicolor theme, a desktop entry that desktop-file-validate accepts and that names the installed
-# game, AppStream metadata that appstreamcli validate accepts (both in German, French and Spanish
-# too), and an install_manifest.txt that lists every file and link installed. Then installs again
+# game, AppStream metadata that appstreamcli validate accepts (both in each of the game's
+# languages too), and an install_manifest.txt that lists every file and link installed. Then installs again
 # as a packager does, under DESTDIR, and checks that the desktop entry names the game at its final
 # place, not the staging one.
 #   install-check.sh BUILD_FOLDER
@@ -43,7 +43,7 @@ grep -qF '<launchable type="desktop-id">corvella.desktop</launchable>' "${metain
     || fail "the metainfo file does not launch corvella.desktop"
 # Both speak the game's languages: the entry's names, comment and keywords, and the metadata's
 # summary and description.
-for language in de fr es; do
+for language in de fr es it pt_BR nl pl ru ja; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no ${key}[$language]"
     done

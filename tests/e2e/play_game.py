@@ -16,8 +16,8 @@ from the window is handed to the optimal solver and its moves are played back.
 
 The game speaks the language of the locale it is started in (LC_ALL, LC_MESSAGES or LANG): every
 text the check reads or looks for is that language's, en (English, also for C and any language
-the game has no translation for), de, fr or es. --language names it instead. The move count is
-read from the moves label as a player reads it, in that language.
+the game has no translation for), de, fr, es, it, pt_BR, nl, pl, ru or ja. --language names it
+instead. The move count is read from the moves label as a player reads it, in that language.
 
 With --wayland the game must run with WAYLAND_DEBUG=client: its protocol log must show its window
 mapped by the compositor, under an app_id naming a desktop entry in APPLICATIONS_FOLDER whose icon
@@ -114,6 +114,91 @@ LANGUAGES = {
         "scores_title": "Corvella – Récords", "scores_ok": "Aceptar",
         "by_moves": "Récords de jugadas", "by_time": "Récords de tiempo",
         "places": ["Primero:", "Segundo:", "Tercero:"],
+    },
+    "it": {
+        "moves": "Mosse", "time": "Tempo", "tiles": "Tessere",
+        "paused": ["In pausa", "Riprendi con F3"],
+        "new": "Nuova partita", "pause": "Pausa", "resume": "Riprendi",
+        "undo": "Annulla ultima mossa", "view": "Mostra classifica", "exit": "Esci",
+        "keys": "Scorciatoie da tastiera", "about": "Informazioni su Corvella",
+        "file_key": "alt+f", "exit_key": "e", "game_over": "Fine partita",
+        "you_won": "Hai vinto!", "ok": "OK", "prompt_title": "Nuovo record!", "submit": "Registra",
+        "first_by_moves": "Hai conquistato il 1º posto per le mosse! Come ti chiami?",
+        "first_by_both": "Hai conquistato il 1º posto per le mosse e il 1º per il tempo! Come ti "
+                         "chiami?",
+        "scores_title": "Corvella – Classifica", "scores_ok": "OK",
+        "by_moves": "Classifica per mosse", "by_time": "Classifica per tempo",
+        "places": ["1º posto:", "2º posto:", "3º posto:"],
+    },
+    "pt_BR": {
+        "moves": "Jogadas", "time": "Tempo", "tiles": "Peças",
+        "paused": ["Em pausa", "F3 para continuar"],
+        "new": "Novo jogo", "pause": "Pausar", "resume": "Continuar",
+        "undo": "Desfazer última jogada", "view": "Ver recordes", "exit": "Sair",
+        "keys": "Atalhos de teclado", "about": "Sobre o Corvella", "file_key": "alt+a",
+        "exit_key": "s", "game_over": "Fim de jogo", "you_won": "Você venceu!", "ok": "OK",
+        "prompt_title": "Novo recorde!", "submit": "Registrar",
+        "first_by_moves": "Você ficou em 1º lugar em jogadas! Como você se chama?",
+        "first_by_both": "Você ficou em 1º lugar em jogadas e em 1º em tempo! Como você se chama?",
+        "scores_title": "Corvella – Recordes", "scores_ok": "OK",
+        "by_moves": "Recordes de jogadas", "by_time": "Recordes de tempo",
+        "places": ["1º lugar:", "2º lugar:", "3º lugar:"],
+    },
+    "nl": {
+        "moves": "Zetten", "time": "Tijd", "tiles": "Tegels",
+        "paused": ["Gepauzeerd", "Verder met F3"],
+        "new": "Nieuw spel", "pause": "Pauzeren", "resume": "Hervatten",
+        "undo": "Laatste zet ongedaan maken", "view": "Topscores bekijken", "exit": "Afsluiten",
+        "keys": "Sneltoetsen", "about": "Over Corvella", "file_key": "alt+b", "exit_key": "a",
+        "game_over": "Spel afgelopen", "you_won": "Je hebt gewonnen!", "ok": "OK",
+        "prompt_title": "Nieuw record!", "submit": "Opslaan",
+        "first_by_moves": "Je behaalt de 1e plaats voor zetten! Hoe heet je?",
+        "first_by_both": "Je behaalt de 1e plaats voor zetten en de 1e voor tijd! Hoe heet je?",
+        "scores_title": "Corvella – Topscores", "scores_ok": "OK",
+        "by_moves": "Minste zetten", "by_time": "Snelste tijd",
+        "places": ["1e plaats:", "2e plaats:", "3e plaats:"],
+    },
+    "pl": {
+        "moves": "Ruchy", "time": "Czas", "tiles": "Kafelki",
+        "paused": ["Pauza", "F3 wznawia grę"],
+        "new": "Nowa gra", "pause": "Pauza", "resume": "Wznów",
+        "undo": "Cofnij ostatni ruch", "view": "Najlepsze wyniki", "exit": "Zakończ",
+        "keys": "Skróty klawiszowe", "about": "O programie Corvella", "file_key": "alt+p",
+        "exit_key": "z", "game_over": "Koniec gry", "you_won": "Wygrywasz!", "ok": "OK",
+        "prompt_title": "Nowy rekord!", "submit": "Zapisz",
+        "first_by_moves": "Zdobywasz 1. miejsce za ruchy! Jak się nazywasz?",
+        "first_by_both": "Zdobywasz 1. miejsce za ruchy i 1. za czas! Jak się nazywasz?",
+        "scores_title": "Corvella – najlepsze wyniki", "scores_ok": "OK",
+        "by_moves": "Najmniej ruchów", "by_time": "Najkrótszy czas",
+        "places": ["1. miejsce:", "2. miejsce:", "3. miejsce:"],
+    },
+    "ru": {
+        "moves": "Ходы", "time": "Время", "tiles": "Фишки",
+        "paused": ["Пауза", "F3 — продолжить"],
+        "new": "Новая игра", "pause": "Пауза", "resume": "Продолжить",
+        "undo": "Отменить последний ход", "view": "Рекорды", "exit": "Выход",
+        "keys": "Горячие клавиши", "about": "О программе Corvella", "file_key": "alt+Cyrillic_ef",
+        "exit_key": "Cyrillic_ve", "game_over": "Игра окончена", "you_won": "Вы победили!",
+        "ok": "OK", "prompt_title": "Новый рекорд!", "submit": "Сохранить",
+        "first_by_moves": "Вы заняли 1-е место по числу ходов! Как вас зовут?",
+        "first_by_both": "Вы заняли 1-е место по числу ходов и 1-е по времени! Как вас зовут?",
+        "scores_title": "Corvella — рекорды", "scores_ok": "OK",
+        "by_moves": "По числу ходов", "by_time": "По времени",
+        "places": ["1-е место:", "2-е место:", "3-е место:"],
+    },
+    "ja": {
+        "moves": "手数", "time": "時間", "tiles": "タイル",
+        "paused": ["一時停止中", "F3キーで再開"],
+        "new": "新しいゲーム(N)", "pause": "一時停止(P)", "resume": "再開(R)",
+        "undo": "一手戻す(U)", "view": "ハイスコアを表示(V)", "exit": "終了(X)",
+        "keys": "ショートカットキー(K)", "about": "Corvellaについて(A)", "file_key": "alt+f",
+        "exit_key": "x", "game_over": "ゲーム終了", "you_won": "クリアしました！", "ok": "OK",
+        "prompt_title": "新記録！", "submit": "登録",
+        "first_by_moves": "手数部門で1位になりました！お名前は？",
+        "first_by_both": "手数部門で1位、タイム部門で1位になりました！お名前は？",
+        "scores_title": "Corvella – ハイスコア", "scores_ok": "OK(O)",
+        "by_moves": "手数ランキング", "by_time": "タイムランキング",
+        "places": ["1位:", "2位:", "3位:"],
     },
 }
 # The language of this run's texts; main() chooses it.
@@ -260,13 +345,22 @@ def title_pattern(title):
     return "^" + "".join(re.escape(c) if ord(c) < 128 else ".*" for c in title) + "$"
 
 
+def window_name(window):
+    """The title of an X window, as the game set it (xdotool prints its bytes as they are)."""
+    result = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                            timeout=30)
+    return result.stdout.decode("utf-8", "replace").rstrip("\n")
+
+
 def language_of_environment():
     """The language whose texts the game shows in this environment, as the locale names it."""
     for variable in ("LC_ALL", "LC_MESSAGES", "LANG"):
         value = os.environ.get(variable)
         if value:
-            language = re.split(r"[_.@]", value)[0]
-            return language if language in LANGUAGES else "en"
+            # pt_BR.UTF-8 speaks pt_BR; de_AT.UTF-8 speaks de.
+            country = re.split(r"[.@]", value)[0]
+            language = country.split("_")[0]
+            return next((name for name in (country, language) if name in LANGUAGES), "en")
     return "en"
 
 
@@ -636,7 +730,9 @@ class Game:
                  "--name", title_pattern(title)],
                 capture_output=True, text=True, timeout=30,
             ).stdout.split()
-            return found[0] if found else None
+            # The pattern matches any run of characters beyond ASCII, so the title is compared
+            # whole: a title of such characters alone would match every window of the game.
+            return next((window for window in found if window_name(window) == title), None)
 
         return wait_for(f"the X window '{title}'", probe)
 

@@ -1,9 +1,10 @@
 // The game in each of its languages, on the offscreen platform: in an English or C locale every
-// text is the English original byte for byte; in German, French and Spanish every text is
-// translated, with real ordinals, menus whose mnemonics never clash and moves and time labels of
-// one shape; Qt's own texts follow; and the language comes from the system's locale as Qt reads
+// text is the English original byte for byte; in each of the game's other languages every text
+// is translated, with real ordinals, menus whose mnemonics never clash and moves and time labels
+// of one shape; Qt's own texts follow; and the language comes from the system's locale as Qt reads
 // it, in a game started under each.
 #include <QAction>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -177,9 +178,15 @@ void LanguagesTest::everyTextIsTranslated_data() {
     // data, and what the language writes the same way.
     QTest::addColumn<QStringList>("same");
     const QStringList everywhere = {"Corvella", "Made by: Vessimo", "Not me"};
-    QTest::newRow("de") << "de" << everywhere + QStringList{"&Pause", "&OK", "OK"};
-    QTest::newRow("fr") << "fr" << everywhere + QStringList{"&Pause", "&OK", "OK"};
-    QTest::newRow("es") << "es" << everywhere;
+    const QHash<QString, QStringList> alike = {
+        {"de", {"&Pause", "&OK", "OK"}}, {"fr", {"&Pause", "&OK", "OK"}},
+        {"it", {"&File", "&OK", "OK"}},  {"pt_BR", {"&OK", "OK"}},
+        {"nl", {"&Help", "&OK", "OK"}},  {"pl", {"&OK", "OK"}},
+        {"ru", {"&OK", "OK"}},           {"ja", {"OK"}},
+    };
+    for (const QString& language : corvella::testing::GameLanguages().mid(1)) {
+        QTest::newRow(language.toUtf8().constData()) << language << everywhere + alike[language];
+    }
 }
 
 void LanguagesTest::everyTextIsTranslated() {
@@ -203,8 +210,8 @@ void LanguagesTest::everyTextIsTranslated() {
 
 void LanguagesTest::mnemonicsNeverClashWithinAMenu_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es"}) {
-        QTest::newRow(language) << language;
+    for (const QString& language : corvella::testing::GameLanguages()) {
+        QTest::newRow(language.toUtf8().constData()) << language;
     }
 }
 
@@ -271,6 +278,20 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
     QTest::newRow("es") << "es" << QStringList{"1.er", "2.º", "3.er"}
                         << "¡Has conseguido el 3.er y el 1.er puesto en jugadas Y tiempo! ¿Y tu "
                            "nombre es…?";
+    QTest::newRow("it") << "it" << QStringList{"1º", "2º", "3º"}
+                        << "Hai conquistato il 3º posto per le mosse e il 1º per il tempo! Come "
+                           "ti chiami?";
+    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"1º", "2º", "3º"}
+                           << "Você ficou em 3º lugar em jogadas e em 1º em tempo! Como você se "
+                              "chama?";
+    QTest::newRow("nl") << "nl" << QStringList{"1e", "2e", "3e"}
+                        << "Je behaalt de 3e plaats voor zetten en de 1e voor tijd! Hoe heet je?";
+    QTest::newRow("pl") << "pl" << QStringList{"1.", "2.", "3."}
+                        << "Zdobywasz 3. miejsce za ruchy i 1. za czas! Jak się nazywasz?";
+    QTest::newRow("ru") << "ru" << QStringList{"1-е", "2-е", "3-е"}
+                        << "Вы заняли 3-е место по числу ходов и 1-е по времени! Как вас зовут?";
+    QTest::newRow("ja") << "ja" << QStringList{"1位", "2位", "3位"}
+                        << "手数部門で3位、タイム部門で1位になりました！お名前は？";
 }
 
 void LanguagesTest::placesAreTheLanguagesOwnOrdinals() {
@@ -300,6 +321,24 @@ void LanguagesTest::qtsOwnTextsFollowTheLanguage_data() {
     QTest::newRow("es") << "es"
                         << "&Deshacer"
                         << "Aceptar";
+    QTest::newRow("it") << "it"
+                        << "Ann&ulla"
+                        << "OK";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "&Desfazer"
+                           << "OK";
+    QTest::newRow("nl") << "nl"
+                        << "&Ongedaan maken"
+                        << "OK";
+    QTest::newRow("pl") << "pl"
+                        << "&Cofnij"
+                        << "OK";
+    QTest::newRow("ru") << "ru"
+                        << "&Отменить действие"
+                        << "OK";
+    QTest::newRow("ja") << "ja"
+                        << "元に戻す(&U)"
+                        << "OK";
 }
 
 void LanguagesTest::qtsOwnTextsFollowTheLanguage() {
@@ -328,6 +367,14 @@ void LanguagesTest::theSystemLocaleChoosesTheLanguage_data() {
     QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "de";
     QTest::newRow("fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
     QTest::newRow("es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << "es";
+    QTest::newRow("it_IT.UTF-8") << QStringList{"LANG=it_IT.UTF-8"} << "it";
+    QTest::newRow("pt_BR.UTF-8") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("nl_NL.UTF-8") << QStringList{"LANG=nl_NL.UTF-8"} << "nl";
+    QTest::newRow("pl_PL.UTF-8") << QStringList{"LANG=pl_PL.UTF-8"} << "pl";
+    QTest::newRow("ru_RU.UTF-8") << QStringList{"LANG=ru_RU.UTF-8"} << "ru";
+    QTest::newRow("ja_JP, no encoding") << QStringList{"LANG=ja_JP"} << "ja";
+    QTest::newRow("LANGUAGE=pt_BR:pt")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=pt_BR:pt"} << "pt_BR";
     QTest::newRow("LC_ALL before LANG")
         << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=fr_FR.UTF-8"} << "fr";
     QTest::newRow("LC_MESSAGES before LANG")

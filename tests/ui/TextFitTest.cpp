@@ -245,9 +245,10 @@ void TextFitTest::UseFont(bool large) {
 void TextFitTest::everyWindowFitsItsTexts_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("large");
-    for (const char* language : {"en", "de", "fr", "es"}) {
-        QTest::addRow("%s, usual font", language) << language << false;
-        QTest::addRow("%s, large font", language) << language << true;
+    for (const QString& language : corvella::testing::GameLanguages()) {
+        const QByteArray name = language.toUtf8();
+        QTest::addRow("%s, usual font", name.constData()) << language << false;
+        QTest::addRow("%s, large font", name.constData()) << language << true;
     }
 }
 
@@ -281,8 +282,8 @@ void TextFitTest::everyWindowFitsItsTexts() {
 
 void TextFitTest::everyNamePromptFits_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es"}) {
-        QTest::newRow(language) << language;
+    for (const QString& language : corvella::testing::GameLanguages()) {
+        QTest::newRow(language.toUtf8().constData()) << language;
     }
 }
 

@@ -271,4 +271,16 @@ QStringList TourTexts(QString& failure) {
     return texts;
 }
 
+QStringList GameLanguages() {
+    QStringList languages;
+    const QStringList files =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("corvella_*.qm")}, QDir::Files);
+    for (const QString& file : files) {
+        languages << file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+    }
+    languages.removeOne(QStringLiteral("en"));
+    languages.prepend(QStringLiteral("en"));
+    return languages;
+}
+
 }  // namespace corvella::testing

@@ -57,5 +57,9 @@ QStringList TextsOf(QWidget* window);
 // set, when the tour did not go as it should.
 QStringList TourTexts(QString& failure);
 
+// The languages built into the game, as its translation files name them (en, de, pt_BR, ...),
+// English first: every language a test goes through.
+QStringList GameLanguages();
+
 }  // namespace testing
 }  // namespace corvella
