@@ -1,0 +1,49 @@
+// Takes a picture of every window of the game's tour, in the language the game chooses at start-up
+// from the system's locale, for a person who reads that language to judge the texts in place:
+// FOLDER/NN <what it shows>.png, each window as its platform draws it, without the title bar,
+// and FOLDER/texts.txt with every text the tour shows (titles and tooltips included).
+//   window_shots FOLDER   (QT_QPA_PLATFORM=offscreen will do; QT_SCALE_FACTOR=2 for 2x)
+// Not a test: a tool for looking at the translations.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "Translations.h"
+#include "WindowTour.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_shots FOLDER\n");
+        return 2;
+    }
+    const corvella::Translations translations;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    folder.mkpath(QStringLiteral("."));
+    QFile texts(folder.filePath(QStringLiteral("texts.txt")));
+    if (!texts.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "window_shots: cannot write %s\n", qPrintable(texts.fileName()));
+        return 1;
+    }
+    QTextStream out(&texts);
+    int shown = 0;
+    corvella::testing::WindowTour tour;
+    const bool done = tour.Run([&](QWidget* window, const QString& what) {
+        ++shown;
+        const QString name =
+            QStringLiteral("%1 %2.png").arg(shown, 2, 10, QLatin1Char('0')).arg(what);
+        window->grab().save(folder.filePath(QString(name).replace(QLatin1Char('/'), u'-')));
+        out << "== " << name << " (title: " << window->windowTitle() << ")\n"
+            << corvella::testing::TextsOf(window).join(QLatin1Char('\n')) << '\n';
+    });
+    if (!done) {
+        std::fprintf(stderr, "window_shots: %s\n", qPrintable(tour.Failure()));
+        return 1;
+    }
+    return 0;
+}
