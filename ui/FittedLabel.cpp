@@ -14,6 +14,11 @@ constexpr qreal kSmallestPoints = 5.0;
 constexpr int kSmallestPixels = 7;
 constexpr qreal kPointStep = 0.5;
 
+// A font's size in the unit it is given in: points, or pixels for a font sized in pixels.
+qreal SizeOf(const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+}
+
 }  // namespace
 
 FittedLabel::FittedLabel(const QString& widest, QWidget* parent) : QLabel(parent), widest_(widest) {
@@ -73,7 +78,7 @@ bool FittedLabel::Fits(const QFont& font) const {
     return true;
 }
 
-void FittedLabel::Fit() {
+QFont FittedLabel::FittedFont() const {
     // The font the label would have of itself: its parent's, or the application's.
     QFont font = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
     const bool inPoints = font.pointSizeF() > 0;
@@ -86,8 +91,36 @@ void FittedLabel::Fit() {
             break;
         }
     }
-    if (font != this->font()) {
-        setFont(font);
+    return font;
+}
+
+void FittedLabel::Fit() {
+    QFont font = FittedFont();
+    const QList<QPointer<FittedLabel>> members =
+        group_ ? *group_ : QList<QPointer<FittedLabel>>{this};
+    for (const QPointer<FittedLabel>& member : members) {
+        if (member != nullptr && member != this) {
+            const QFont theirs = member->FittedFont();
+            if (SizeOf(theirs) < SizeOf(font)) {
+                font = theirs;
+            }
+        }
+    }
+    for (const QPointer<FittedLabel>& member : members) {
+        if (member != nullptr && font != member->font()) {
+            member->setFont(font);
+        }
+    }
+}
+
+void FittedLabel::ShareOneSize(const QList<FittedLabel*>& labels) {
+    auto group = std::make_shared<QList<QPointer<FittedLabel>>>();
+    for (FittedLabel* label : labels) {
+        group->append(label);
+        label->group_ = group;
+    }
+    if (!labels.isEmpty()) {
+        labels.first()->Fit();
     }
 }
 

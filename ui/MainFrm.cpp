@@ -79,6 +79,8 @@ void MainFrm::BuildControls() {
                                QStringLiteral("lblMoves"));
     lblTime_ = MakeCountLabel(client, TwipRect(1800, 240, 1335, 255), GameTexts::WidestTimeText(),
                               QStringLiteral("lblTime"));
+    // The two counts read alike: where one must be drawn smaller, so is the other.
+    FittedLabel::ShareOneSize({lblMoves_, lblTime_});
     ShowCounts();
     board_ = new BoardView(TwipRect(120, 600, 3135, 3255), client);
     connect(board_, &BoardView::tilePressed, this, &MainFrm::OnTilePressed);

@@ -86,14 +86,17 @@ void frmHS::BuildHeadings() {
     MakeHeading(MakePlainLabel(this, TwipRect(120, 120, 5295, 615), tr("High Scores for Corvella"),
                                QStringLiteral("Label1"), kCentred),
                 18, true);
-    MakePlainLabel(this, TwipRect(120, 960, 975, 255), tr("Your Scores:"),
-                   QStringLiteral("Labels0"), kLeft);
-    // The main window's texts, in the window's font, made smaller only for a text too wide for
-    // its place (a game of thousands of moves).
+    // The main window's texts after their heading, in the window's font, made smaller only for
+    // a text too wide for its place (a game of thousands of moves, a long word); the line reads
+    // as one, its three labels sharing the size the tightest of them fits.
+    auto* yours = new FittedLabel(QString(), this);
+    PlacePlainLabel(yours, TwipRect(120, 960, 975, 255), QStringLiteral("Labels0"), kLeft);
+    yours->ShowText(tr("Your Scores:"));
     you_[0] = new FittedLabel(QString(), this);
     PlacePlainLabel(you_[0], TwipRect(1200, 960, 855, 255), QStringLiteral("You0"), kLeft);
     you_[1] = new FittedLabel(QString(), this);
     PlacePlainLabel(you_[1], TwipRect(2160, 960, 855, 255), QStringLiteral("You1"), kLeft);
+    FittedLabel::ShareOneSize({yours, you_[0], you_[1]});
     MakeHeading(MakePlainLabel(this, TwipRect(120, 1440, 2535, 375), tr("Highscores for Moves"),
                                QStringLiteral("Labels1"), kCentred),
                 12, false);

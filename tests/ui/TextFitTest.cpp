@@ -181,12 +181,31 @@ QStringList Shrunk(const QWidget* window, std::initializer_list<const char*> nam
     return shrunk;
 }
 
+// The labels of `names` in `window` that do not show the font of the first of them: labels that
+// stand together and must read alike.
+QStringList Unalike(const QWidget* window, std::initializer_list<const char*> names) {
+    QStringList unalike;
+    const auto* first = window->findChild<QLabel*>(QLatin1String(*names.begin()));
+    for (const char* name : names) {
+        const auto* label = window->findChild<QLabel*>(QLatin1String(name));
+        if (label->font() != first->font()) {
+            unalike << QStringLiteral("%1 shows %2 pt, %3 %4 pt")
+                           .arg(QLatin1String(name))
+                           .arg(label->font().pointSizeF())
+                           .arg(first->objectName())
+                           .arg(first->font().pointSizeF());
+        }
+    }
+    return unalike;
+}
+
 // The moves and time labels of the main window `window` must hold their widest texts, "Moves:
-// 9999" and "Time: 99:59", in the font they show; that font is the window's own unless the
-// window's own cannot hold them (a larger desktop font, or a wide one such as a monospace
-// fallback).
+// 9999" and "Time: 99:59", in the font they show, and show one font; that font is the window's
+// own unless the window's own cannot hold both (a larger desktop font, a wide one such as a
+// monospace fallback, or a language's longer word).
 QStringList CountMisfits(QWidget* window) {
     QStringList misfits;
+    bool ownHoldsBoth = true;
     for (const char* name : {"lblMoves", "lblTime"}) {
         auto* label = window->findChild<QLabel*>(QLatin1String(name));
         const QString widest = QLatin1String(name) == QLatin1String("lblMoves")
@@ -196,15 +215,15 @@ QStringList CountMisfits(QWidget* window) {
         if (!Holds(label, needs)) {
             misfits << Describe(label, widest, needs, label->size());
         }
-        const QFont own = label->parentWidget()->font();
-        if (label->font() != own && Holds(label, LaidOutSize(label, widest, own))) {
-            misfits << QLatin1String(name) +
-                           QStringLiteral(" shrank though the window's font fits");
-        }
+        ownHoldsBoth =
+            ownHoldsBoth && Holds(label, LaidOutSize(label, widest, label->parentWidget()->font()));
     }
-    return misfits;
+    const auto* moves = window->findChild<QLabel*>(QStringLiteral("lblMoves"));
+    if (ownHoldsBoth && moves->font() != moves->parentWidget()->font()) {
+        misfits << QStringLiteral("the counts shrank though the window's font fits");
+    }
+    return misfits + Unalike(window, {"lblMoves", "lblTime"});
 }
-
 }  // namespace
 
 class TextFitTest : public QObject {
@@ -219,6 +238,7 @@ class TextFitTest : public QObject {
     void everyNamePromptFits_data();
     void everyNamePromptFits();
     void aFittedLabelShrinksOnlyAsFarAsItMust();
+    void fittedLabelsSharingASizeTakeTheTightestFit();
 
   private:
     void UseFont(bool large);
@@ -266,10 +286,13 @@ void TextFitTest::everyWindowFitsItsTexts() {
         if (what == QLatin1String("main window")) {
             found << CountMisfits(window);
         }
-        // The high-score window's copies of the counts keep its font in English, as drawn;
-        // a longer word ("Tiempo: 0:00") may make them smaller.
-        if (what.startsWith(QLatin1String("high scores")) && !large && language == "en") {
-            found << Shrunk(window, {"You0", "You1"});
+        // The high-score window's line of the counts keeps its font in English, as drawn; a
+        // longer word ("Movimientos: 58") may make it smaller, the whole line alike.
+        if (what.startsWith(QLatin1String("high scores"))) {
+            if (!large && language == "en") {
+                found << Shrunk(window, {"Labels0", "You0", "You1"});
+            }
+            found << Unalike(window, {"Labels0", "You0", "You1"});
         }
         for (const QString& misfit : found) {
             misfits << what + QStringLiteral(": ") + misfit;
@@ -330,6 +353,36 @@ void TextFitTest::aFittedLabelShrinksOnlyAsFarAsItMust() {
     QCOMPARE(label.size(), QSize(89, 17));
     UseFont(false);
     TRY_COMPARE(label.font().pointSizeF(), usual_.pointSizeF());
+}
+
+void TextFitTest::fittedLabelsSharingASizeTakeTheTightestFit() {
+    QWidget parent;
+    corvella::FittedLabel moves(QStringLiteral("Movimientos: 9999"), &parent);
+    corvella::FittedLabel time(QStringLiteral("Tiempo: 99:59"), &parent);
+    corvella::FittedLabel alone(QStringLiteral("Movimientos: 9999"), &parent);
+    for (corvella::FittedLabel* label : {&moves, &time, &alone}) {
+        label->setGeometry(0, 0, 89, 17);
+        label->setFrameShape(QFrame::Box);
+    }
+    corvella::FittedLabel::ShareOneSize({&moves, &time});
+    moves.ShowText(QStringLiteral("Movimientos: 12"));
+    time.ShowText(QStringLiteral("Tiempo: 0:05"));
+    alone.ShowText(QStringLiteral("Movimientos: 12"));
+    // The long word alone needs a smaller size; the short one, which would fit as it is, shows
+    // the same.
+    QVERIFY(alone.font().pointSizeF() < parent.font().pointSizeF());
+    QCOMPARE(moves.font(), alone.font());
+    QCOMPARE(time.font(), alone.font());
+    // A new text or a new desktop font fits the pair again, still as one.
+    time.ShowText(QStringLiteral("Tiempo: 1:05"));
+    QCOMPARE(time.font(), moves.font());
+    UseFont(true);
+    TRY_COMPARE(parent.font().pointSizeF(), QApplication::font().pointSizeF());
+    TRY_VERIFY(alone.font().pointSizeF() < parent.font().pointSizeF());
+    TRY_COMPARE(moves.font(), alone.font());
+    TRY_COMPARE(time.font(), alone.font());
+    QCOMPARE(LabelMisfits(&moves), QStringList());
+    QCOMPARE(LabelMisfits(&time), QStringList());
 }
 
 QTEST_MAIN(TextFitTest)
