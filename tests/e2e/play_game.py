@@ -52,12 +52,13 @@ DEFAULT_ENTRY = ("250", "600", "Not me")
 SOLVED = list(range(1, 16)) + [0]
 
 # What the game shows in each of its languages, as a player reads it: the words of the moves and
-# time labels, what the paused board says, the menu items, the Alt key of the File menu and the
-# key of its Exit item, the windows' titles, texts and buttons, and the name prompt for a first
-# place by moves alone and by moves and time at once.
+# time labels and what stands between a word and its count (French sets the colon off with a
+# no-break space), what the paused board says, the menu items, the Alt key of the File menu and
+# the key of its Exit item, the windows' titles, texts and buttons, and the name prompt for a
+# first place by moves alone and by moves and time at once.
 LANGUAGES = {
     "en": {
-        "moves": "Moves", "time": "Time", "tiles": "Tiles",
+        "moves": "Moves", "time": "Time", "colon": ": ", "tiles": "Tiles",
         "paused": ["Paused", "Press F3 to resume"],
         "new": "New Game", "pause": "Pause", "resume": "Resume", "undo": "Undo Last Move",
         "view": "View Highscores", "exit": "Exit", "keys": "Keyboard Shortcuts",
@@ -71,7 +72,7 @@ LANGUAGES = {
         "places": ["First Place:", "Second Place:", "Third Place:"],
     },
     "de": {
-        "moves": "Züge", "time": "Zeit", "tiles": "Plättchen",
+        "moves": "Züge", "time": "Zeit", "colon": ": ", "tiles": "Plättchen",
         "paused": ["Pausiert", "Weiter mit F3"],
         "new": "Neues Spiel", "pause": "Pause", "resume": "Fortsetzen",
         "undo": "Letzten Zug zurücknehmen", "view": "Bestenliste anzeigen", "exit": "Beenden",
@@ -86,7 +87,7 @@ LANGUAGES = {
         "places": ["Erster Platz:", "Zweiter Platz:", "Dritter Platz:"],
     },
     "fr": {
-        "moves": "Coups", "time": "Temps", "tiles": "Pièces",
+        "moves": "Coups", "time": "Temps", "colon": "\u00a0: ", "tiles": "Pièces",
         "paused": ["En pause", "Appuyez sur F3 pour reprendre"],
         "new": "Nouvelle partie", "pause": "Pause", "resume": "Reprendre",
         "undo": "Annuler le dernier coup", "view": "Voir les meilleurs scores", "exit": "Quitter",
@@ -101,7 +102,7 @@ LANGUAGES = {
         "places": ["1re place\u00a0:", "2e place\u00a0:", "3e place\u00a0:"],
     },
     "es": {
-        "moves": "Jugadas", "time": "Tiempo", "tiles": "Fichas",
+        "moves": "Jugadas", "time": "Tiempo", "colon": ": ", "tiles": "Fichas",
         "paused": ["En pausa", "Pulsa F3 para continuar"],
         "new": "Nueva partida", "pause": "Pausa", "resume": "Reanudar",
         "undo": "Deshacer la última jugada", "view": "Ver récords", "exit": "Salir",
@@ -116,7 +117,7 @@ LANGUAGES = {
         "places": ["Primero:", "Segundo:", "Tercero:"],
     },
     "it": {
-        "moves": "Mosse", "time": "Tempo", "tiles": "Tessere",
+        "moves": "Mosse", "time": "Tempo", "colon": ": ", "tiles": "Tessere",
         "paused": ["In pausa", "Riprendi con F3"],
         "new": "Nuova partita", "pause": "Pausa", "resume": "Riprendi",
         "undo": "Annulla ultima mossa", "view": "Mostra classifica", "exit": "Esci",
@@ -131,7 +132,7 @@ LANGUAGES = {
         "places": ["1º posto:", "2º posto:", "3º posto:"],
     },
     "pt_BR": {
-        "moves": "Jogadas", "time": "Tempo", "tiles": "Peças",
+        "moves": "Jogadas", "time": "Tempo", "colon": ": ", "tiles": "Peças",
         "paused": ["Em pausa", "F3 para continuar"],
         "new": "Novo jogo", "pause": "Pausar", "resume": "Continuar",
         "undo": "Desfazer última jogada", "view": "Ver recordes", "exit": "Sair",
@@ -145,7 +146,7 @@ LANGUAGES = {
         "places": ["1º lugar:", "2º lugar:", "3º lugar:"],
     },
     "nl": {
-        "moves": "Zetten", "time": "Tijd", "tiles": "Tegels",
+        "moves": "Zetten", "time": "Tijd", "colon": ": ", "tiles": "Tegels",
         "paused": ["Gepauzeerd", "Verder met F3"],
         "new": "Nieuw spel", "pause": "Pauzeren", "resume": "Hervatten",
         "undo": "Laatste zet ongedaan maken", "view": "Topscores bekijken", "exit": "Afsluiten",
@@ -159,7 +160,7 @@ LANGUAGES = {
         "places": ["1e plaats:", "2e plaats:", "3e plaats:"],
     },
     "pl": {
-        "moves": "Ruchy", "time": "Czas", "tiles": "Kafelki",
+        "moves": "Ruchy", "time": "Czas", "colon": ": ", "tiles": "Kafelki",
         "paused": ["Pauza", "F3 wznawia grę"],
         "new": "Nowa gra", "pause": "Pauza", "resume": "Wznów",
         "undo": "Cofnij ostatni ruch", "view": "Najlepsze wyniki", "exit": "Zakończ",
@@ -173,7 +174,7 @@ LANGUAGES = {
         "places": ["1. miejsce:", "2. miejsce:", "3. miejsce:"],
     },
     "ru": {
-        "moves": "Ходы", "time": "Время", "tiles": "Фишки",
+        "moves": "Ходы", "time": "Время", "colon": ": ", "tiles": "Фишки",
         "paused": ["Пауза", "F3 — продолжить"],
         "new": "Новая игра", "pause": "Пауза", "resume": "Продолжить",
         "undo": "Отменить последний ход", "view": "Рекорды", "exit": "Выход",
@@ -187,7 +188,7 @@ LANGUAGES = {
         "places": ["1-е место:", "2-е место:", "3-е место:"],
     },
     "ja": {
-        "moves": "手数", "time": "時間", "tiles": "タイル",
+        "moves": "手数", "time": "時間", "colon": ": ", "tiles": "タイル",
         "paused": ["一時停止中", "F3キーで再開"],
         "new": "新しいゲーム(N)", "pause": "一時停止(P)", "resume": "再開(R)",
         "undo": "一手戻す(U)", "view": "ハイスコアを表示(V)", "exit": "終了(X)",
@@ -366,20 +367,20 @@ def language_of_environment():
 
 def moves_text(moves):
     """The moves label for a count, 'Moves: 12' in English."""
-    return f"{SAYS['moves']}: {moves}"
+    return f"{SAYS['moves']}{SAYS['colon']}{moves}"
 
 
 def moves_of(text):
     """The move count a player reads from the moves label, or None when it shows none."""
-    match = re.fullmatch(re.escape(SAYS["moves"]) + r": (\d+)", text)
+    match = re.fullmatch(re.escape(SAYS["moves"] + SAYS["colon"]) + r"(\d+)", text)
     return int(match.group(1)) if match else None
 
 
 def seconds_of(time_text):
     """Seconds of a time text 'Time: m:ss' (the minutes may run past 59)."""
-    match = re.fullmatch(re.escape(SAYS["time"]) + r": (\d+):([0-5]\d)", time_text)
+    match = re.fullmatch(re.escape(SAYS["time"] + SAYS["colon"]) + r"(\d+):([0-5]\d)", time_text)
     if not match:
-        fail(f"the time text '{time_text}' is not '{SAYS['time']}: m:ss'")
+        fail(f"the time text '{time_text}' is not '{SAYS['time']}{SAYS['colon']}m:ss'")
     return int(match.group(1)) * 60 + int(match.group(2))
 
 
@@ -1159,7 +1160,8 @@ class Game:
             if a.getRole() == pyatspi.ROLE_LABEL
         ]
         names = [name for _, name in labels]
-        yours = [n for n in names if n.startswith((SAYS["moves"] + ":", SAYS["time"] + ":"))]
+        yours = [n for n in names
+                 if n.startswith((SAYS["moves"] + SAYS["colon"], SAYS["time"] + SAYS["colon"]))]
         if yours != [self.moves_text, self.time_text]:
             fail(
                 f"'Your Scores:' should show '{self.moves_text}' and '{self.time_text}'; "

@@ -249,7 +249,8 @@ void LanguagesTest::movesAndTimeKeepTheirShape_data() {
 void LanguagesTest::movesAndTimeKeepTheirShape() {
     QFETCH(QString, language);
     const Translations translations{QLocale(language)};
-    // "<word>: N" and "<word>: M:SS", the word the one shown before the first game.
+    // "<word>: N" and "<word>: M:SS", the word the one shown before the first game; a language
+    // may set the colon off with a no-break space, as French does, the same way in both.
     const QString moves = GameTexts::MovesText(Phase::NotStarted, 0);
     const QString time = GameTexts::TimeText(Phase::NotStarted, 0);
     for (const QString& word : {moves, time}) {
@@ -257,9 +258,13 @@ void LanguagesTest::movesAndTimeKeepTheirShape() {
                                          QRegularExpression::UseUnicodePropertiesOption);
         QVERIFY2(oneWord.match(word).hasMatch(), qPrintable(word));
     }
-    QCOMPARE(GameTexts::MovesText(Phase::Running, 9999), moves + QStringLiteral(": 9999"));
-    QCOMPARE(GameTexts::TimeText(Phase::Paused, 5999), time + QStringLiteral(": 99:59"));
-    QCOMPARE(GameTexts::TimeText(Phase::Won, 65), time + QStringLiteral(": 1:05"));
+    const QString running = GameTexts::MovesText(Phase::Running, 9999);
+    const QRegularExpression shape(
+        QStringLiteral("^%1([\\x{a0}\\x{202f}]?: )9999$").arg(QRegularExpression::escape(moves)));
+    const QRegularExpressionMatch colon = shape.match(running);
+    QVERIFY2(colon.hasMatch(), qPrintable(running));
+    QCOMPARE(GameTexts::TimeText(Phase::Paused, 5999), time + colon.captured(1) + "99:59");
+    QCOMPARE(GameTexts::TimeText(Phase::Won, 65), time + colon.captured(1) + "1:05");
 }
 
 void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {

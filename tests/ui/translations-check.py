@@ -5,7 +5,8 @@
 
 Fails (exit status 1, naming every fault) when a file holds an entry that is unfinished, empty,
 vanished or obsolete; when a translation drops or adds a placeholder (%1, %n) or a mnemonic (&);
-when the moves and time labels lose their shape "<word>: N" and "<word>: M:SS"; when French
+when the moves and time labels lose their shape "<word>: N" and "<word>: M:SS" (the colon set off
+by a no-break space where the language does so, as French does, the same in both); when French
 punctuation that takes a no-break space before it (: ; ! ?) has an ordinary space or none; or when
 the files are not what scripts/update-translations (lupdate) makes of the code as it stands, so a
 text was added, changed or removed without refreshing them.
@@ -23,6 +24,8 @@ PLACEHOLDER = re.compile(r"%(?:\d+|n)")
 NO_BREAK = "\u00a0\u202f"
 # The labels whose shape the game keeps in every language, with the word shown alone.
 SHAPES = {"Moves: %1": "Moves", "Time: %1": "Time"}
+# What may stand between the word and the colon of those labels: nothing, or a no-break space.
+SHAPE_SPACES = ("", "\u00a0", "\u202f")
 
 
 def mnemonics(text):
@@ -35,9 +38,7 @@ def translations_of(message):
     return translation, [form.text or "" for form in forms] if forms else [translation.text or ""]
 
 
-def french_faults(source, text):
-    if source in SHAPES:
-        return []
+def french_faults(text):
     faults = []
     for match in re.finditer(r"[:;!?]", text):
         at = match.start()
@@ -74,14 +75,28 @@ def check_file(path):
                 if mnemonics(text) != mnemonics(source):
                     faults.append(f"{where}: {text!r} has {mnemonics(text)} mnemonics")
                 if language.startswith("fr"):
-                    faults += [f"{where}: {text!r}: {fault}" for fault in french_faults(source, text)]
+                    faults += [f"{where}: {text!r}: {fault}" for fault in french_faults(text)]
             words[source] = texts[0]
+    return faults + shape_faults(os.path.basename(path), words)
+
+
+def shape_faults(name, words):
+    """The moves and time labels read "<word>: %1", the word the one shown alone, with the same
+    space, or none, before both colons."""
+    faults = []
+    spaces = set()
     for shape, word in SHAPES.items():
-        if shape in words and word in words:
-            wanted = words[word] + shape[len(word):]
-            if words[shape] != wanted:
-                faults.append(f"{os.path.basename(path)}: {shape!r} reads {words[shape]!r}, "
-                              f"not {wanted!r}")
+        if shape not in words or word not in words:
+            continue
+        text, shown = words[shape], words[word]
+        space = text[len(shown):-len(": %1")] if text.startswith(shown) else None
+        if space not in SHAPE_SPACES or text != shown + space + ": %1":
+            faults.append(f"{name}: {shape!r} reads {text!r}, not {shown + ': %1'!r} "
+                          "(a no-break space may stand before the colon)")
+        else:
+            spaces.add(space)
+    if len(spaces) > 1:
+        faults.append(f"{name}: the moves and time labels differ before their colons")
     return faults
 
 

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Moves: %1</source>
-        <translation>Coups: %1</translation>
+        <translation>Coups&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time</source>
@@ -38,7 +38,7 @@
     <message>
         <source>Time: %1</source>
         <extracomment>%1 is the time: the whole minutes, a colon and the seconds in two digits, as in 1:05</extracomment>
-        <translation>Temps: %1</translation>
+        <translation>Temps&#xa0;: %1</translation>
     </message>
 </context>
 <context>
