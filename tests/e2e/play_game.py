@@ -79,9 +79,9 @@ LANGUAGES = {
         "keys": "Tastenkürzel", "about": "Über Corvella", "file_key": "alt+d", "exit_key": "b",
         "game_over": "Spielende", "you_won": "Gewonnen!", "ok": "OK",
         "prompt_title": "Neuer Rekord!", "submit": "Eintragen",
-        "first_by_moves": "Sie haben den 1. Platz nach Zügen erreicht! Und Ihr Name lautet …",
-        "first_by_both": "Sie haben den 1. und 1. Platz nach Zügen UND Zeit erreicht! Und Ihr "
-                         "Name lautet …",
+        "first_by_moves": "Sie belegen den 1. Platz nach Zügen! Wie heißen Sie?",
+        "first_by_both": "Sie belegen den 1. Platz nach Zügen und den 1. Platz nach Zeit! Wie "
+                         "heißen Sie?",
         "scores_title": "Corvella – Bestenliste", "scores_ok": "OK",
         "by_moves": "Bestenliste nach Zügen", "by_time": "Bestenliste nach Zeit",
         "places": ["Erster Platz:", "Zweiter Platz:", "Dritter Platz:"],

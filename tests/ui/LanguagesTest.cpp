@@ -275,8 +275,8 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "You got the 3rd and 1rst place for moves AND time! And your name "
                            "is...";
     QTest::newRow("de") << "de" << QStringList{"1.", "2.", "3."}
-                        << "Sie haben den 3. und 1. Platz nach Zügen UND Zeit erreicht! Und Ihr "
-                           "Name lautet …";
+                        << "Sie belegen den 3. Platz nach Zügen und den 1. Platz nach Zeit! Wie "
+                           "heißen Sie?";
     QTest::newRow("fr") << "fr" << QStringList{"1re", "2e", "3e"}
                         << "Vous obtenez la 3e et la 1re place aux coups ET au temps\u202f! Et "
                            "votre nom est…";

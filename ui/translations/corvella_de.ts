@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Perfektes Spiel: noch 1 Zug</translation>
+        <translation>Optimal: noch 1 Zug</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Perfektes Spiel: noch %n Zug</numerusform>
-            <numerusform>Perfektes Spiel: noch %n Züge</numerusform>
+            <numerusform>Optimal: noch %n Zug</numerusform>
+            <numerusform>Optimal: noch %n Züge</numerusform>
         </translation>
     </message>
     <message>
@@ -129,17 +129,17 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Sie haben den %1 Platz nach Zügen erreicht! Und Ihr Name lautet …</translation>
+        <translation>Sie belegen den %1 Platz nach Zügen! Wie heißen Sie?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Sie haben den %1 Platz nach Zeit erreicht! Und Ihr Name lautet …</translation>
+        <translation>Sie belegen den %1 Platz nach Zeit! Wie heißen Sie?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Sie haben den %1 und %2 Platz nach Zügen UND Zeit erreicht! Und Ihr Name lautet …</translation>
+        <translation>Sie belegen den %1 Platz nach Zügen und den %2 Platz nach Zeit! Wie heißen Sie?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -167,7 +167,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
-        <translation>Diese Partie kommt nicht in die Bestenliste, weil ein Tipp verwendet wurde.</translation>
+        <translation>Diese Partie wurde nicht in die Bestenliste aufgenommen, weil ein Tipp verwendet wurde.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
@@ -195,7 +195,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>Diese Partie kommt nicht in die Bestenliste.</translation>
+        <translation>Diese Partie wird nicht in die Bestenliste aufgenommen.</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>Der beste nächste Zug; eine Partie mit Tipp kommt nicht in die Bestenliste</translation>
+        <translation>Der beste nächste Zug; eine Partie mit Tipp wird nicht in die Bestenliste aufgenommen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -279,7 +279,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Leeren</translation>
+        <translation>&amp;Liste leeren</translation>
     </message>
     <message>
         <source>High Scores for Corvella</source>
@@ -319,16 +319,16 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>&quot;My name is:</source>
         <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
-        <translation>„Ich heiße:</translation>
+        <translation>Ihr Name:</translation>
     </message>
     <message>
         <source>My name is</source>
-        <translation>Ich heiße</translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <source>&quot;</source>
         <extracomment>The closing quotation mark after the name box</extracomment>
-        <translation>“</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Submit Name</source>
