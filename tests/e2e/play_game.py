@@ -94,9 +94,9 @@ LANGUAGES = {
         "keys": "Raccourcis clavier", "about": "À propos de Corvella", "file_key": "alt+f",
         "exit_key": "q", "game_over": "Partie terminée", "you_won": "Vous avez gagné\u202f!",
         "ok": "OK", "prompt_title": "Nouveau record\u202f!", "submit": "Enregistrer",
-        "first_by_moves": "Vous obtenez la 1re place aux coups\u202f! Et votre nom est…",
-        "first_by_both": "Vous obtenez la 1re et la 1re place aux coups ET au temps\u202f! Et votre "
-                         "nom est…",
+        "first_by_moves": "Vous prenez la 1re place aux coups\u202f! Quel est votre nom\u202f?",
+        "first_by_both": "Vous prenez la 1re place aux coups et la 1re au temps\u202f! Quel est "
+                         "votre nom\u202f?",
         "scores_title": "Corvella – Meilleurs scores", "scores_ok": "OK",
         "by_moves": "Classement aux coups", "by_time": "Classement au temps",
         "places": ["1re place\u00a0:", "2e place\u00a0:", "3e place\u00a0:"],

@@ -278,8 +278,8 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "Sie belegen den 3. Platz nach Zügen und den 1. Platz nach Zeit! Wie "
                            "heißen Sie?";
     QTest::newRow("fr") << "fr" << QStringList{"1re", "2e", "3e"}
-                        << "Vous obtenez la 3e et la 1re place aux coups ET au temps\u202f! Et "
-                           "votre nom est…";
+                        << "Vous prenez la 3e place aux coups et la 1re au temps\u202f! Quel est "
+                           "votre nom\u202f?";
     QTest::newRow("es") << "es" << QStringList{"1.er", "2.º", "3.er"}
                         << "¡Has conseguido el 3.er y el 1.er puesto en jugadas Y tiempo! ¿Y tu "
                            "nombre es…?";

@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Jeu parfait&#xa0;: encore 1 coup</translation>
+        <translation>Solution optimale&#xa0;: encore 1 coup</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Jeu parfait&#xa0;: encore %n coup</numerusform>
-            <numerusform>Jeu parfait&#xa0;: encore %n coups</numerusform>
+            <numerusform>Solution optimale&#xa0;: encore %n coup</numerusform>
+            <numerusform>Solution optimale&#xa0;: encore %n coups</numerusform>
         </translation>
     </message>
     <message>
@@ -129,17 +129,17 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Vous obtenez la %1 place aux coups&#x202f;! Et votre nom est…</translation>
+        <translation>Vous prenez la %1 place aux coups&#x202f;! Quel est votre nom&#x202f;?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Vous obtenez la %1 place au temps&#x202f;! Et votre nom est…</translation>
+        <translation>Vous prenez la %1 place au temps&#x202f;! Quel est votre nom&#x202f;?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Vous obtenez la %1 et la %2 place aux coups ET au temps&#x202f;! Et votre nom est…</translation>
+        <translation>Vous prenez la %1 place aux coups et la %2 au temps&#x202f;! Quel est votre nom&#x202f;?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -167,7 +167,7 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
-        <translation>Cette partie n’entre pas dans les meilleurs scores, car un indice a été utilisé.</translation>
+        <translation>Cette partie n’a pas été classée, car un indice a été utilisé.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
@@ -195,7 +195,7 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>Cette partie n’entrera pas dans les meilleurs scores.</translation>
+        <translation>Cette partie ne sera pas classée.</translation>
     </message>
 </context>
 <context>
@@ -319,16 +319,16 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>&quot;My name is:</source>
         <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
-        <translation>«&#xa0;Mon nom&#xa0;:</translation>
+        <translation>Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>My name is</source>
-        <translation>Mon nom</translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>&quot;</source>
         <extracomment>The closing quotation mark after the name box</extracomment>
-        <translation>»</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Submit Name</source>
