@@ -281,8 +281,7 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "Vous prenez la 3e place aux coups et la 1re au temps\u202f! Quel est "
                            "votre nom\u202f?";
     QTest::newRow("es") << "es" << QStringList{"1.er", "2.º", "3.er"}
-                        << "¡Has conseguido el 3.er y el 1.er puesto en jugadas Y tiempo! ¿Y tu "
-                           "nombre es…?";
+                        << "¡3.er puesto en movimientos y 1.er en tiempo! ¿Cómo te llamas?";
     QTest::newRow("it") << "it" << QStringList{"1º", "2º", "3º"}
                         << "Hai conquistato il 3º posto per le mosse e il 1º per il tempo! Come "
                            "ti chiami?";

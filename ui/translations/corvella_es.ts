@@ -5,11 +5,11 @@
     <name>GameTexts</name>
     <message>
         <source>Moves</source>
-        <translation>Jugadas</translation>
+        <translation>Movimientos</translation>
     </message>
     <message>
         <source>Moves: %1</source>
-        <translation>Jugadas: %1</translation>
+        <translation>Movimientos: %1</translation>
     </message>
     <message>
         <source>Time</source>
@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Juego perfecto: falta 1 jugada</translation>
+        <translation>Solución óptima: falta 1 movimiento</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Juego perfecto: falta %n jugada</numerusform>
-            <numerusform>Juego perfecto: faltan %n jugadas</numerusform>
+            <numerusform>Solución óptima: falta %n movimiento</numerusform>
+            <numerusform>Solución óptima: faltan %n movimientos</numerusform>
         </translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Pista, la mejor jugada siguiente</translation>
+        <translation>%1: Pista, el mejor movimiento siguiente</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -70,7 +70,7 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Deshacer la última jugada</translation>
+        <translation>%1: Deshacer el último movimiento</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
@@ -129,17 +129,17 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>¡Has conseguido el %1 puesto en jugadas! ¿Y tu nombre es…?</translation>
+        <translation>¡%1 puesto en movimientos! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>¡Has conseguido el %1 puesto en tiempo! ¿Y tu nombre es…?</translation>
+        <translation>¡%1 puesto en tiempo! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>¡Has conseguido el %1 y el %2 puesto en jugadas Y tiempo! ¿Y tu nombre es…?</translation>
+        <translation>¡%1 puesto en movimientos y %2 en tiempo! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -191,7 +191,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>
-        <translation>Pulsa F3 para continuar</translation>
+        <translation>Pulsa F3 para reanudar</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
@@ -222,7 +222,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>&amp;Undo Last Move</source>
-        <translation>&amp;Deshacer la última jugada</translation>
+        <translation>&amp;Deshacer el último movimiento</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -230,7 +230,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>La mejor jugada siguiente; una partida con pista no entra en los récords</translation>
+        <translation>El mejor movimiento siguiente; una partida con pista no entra en los récords</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -291,11 +291,11 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Highscores for Moves</source>
-        <translation>Récords de jugadas</translation>
+        <translation>Menos movimientos</translation>
     </message>
     <message>
         <source>Highscores for Time</source>
-        <translation>Récords de tiempo</translation>
+        <translation>Mejor tiempo</translation>
     </message>
     <message>
         <source>First Place:</source>
