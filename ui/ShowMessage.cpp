@@ -3,6 +3,10 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
+#include <algorithm>
+
+#include "TitleBar.h"
+
 namespace corvella {
 
 void ShowMessage(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon,
@@ -12,9 +16,11 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text, QMe
     if (!picture.isNull()) {
         box.setIconPixmap(picture);
     }
-    // A message box sizes itself to its text alone; a row of the wanted width keeps it wider.
+    // A message box sizes itself to its text alone; a row of the wanted width keeps it wider,
+    // and wide enough for its title.
+    minWidth = std::max(minWidth, TitleBarWidth(title));
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (minWidth > 0 && grid != nullptr) {
+    if (grid != nullptr) {
         grid->addItem(new QSpacerItem(minWidth, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }

@@ -11,7 +11,7 @@ namespace corvella {
 // Every message the game shows: a modal box over `parent` with one OK button, returning once it
 // is closed. The text is shown as plain text, never read as markup, whatever it holds (a path, a
 // translation). Besides a standard `icon`, the box may carry a `picture` of its own in its place,
-// and be made at least `minWidth` wide, for a short text under a title that must be read whole.
+// and be made at least `minWidth` wide. It is always wide enough for its title to be read whole.
 void ShowMessage(QWidget* parent, const QString& title, const QString& text,
                  QMessageBox::Icon icon = QMessageBox::NoIcon, const QPixmap& picture = {},
                  int minWidth = 0);

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+class QString;
+
 namespace corvella {
 
 // The flags of a `kind` of window (Qt::Window, Qt::Dialog) whose title bar holds the title and a
@@ -10,5 +12,9 @@ constexpr Qt::WindowFlags TitleAndCloseOnly(Qt::WindowType kind) {
     return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowCloseButtonHint;
 }
+
+// The narrowest a window can be for `title` to be read whole in its title bar, whichever
+// decorations draw it: the title in the title-bar font, with room for the icon and buttons.
+int TitleBarWidth(const QString& title);
 
 }  // namespace corvella

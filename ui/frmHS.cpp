@@ -62,7 +62,8 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
     setWindowTitle(tr("Corvella High Scores"));
     setWindowIcon(AppIcon());
     setWindowFlags(TitleAndCloseOnly(Qt::Dialog));
-    setFixedSize(TwipSize(5535, 6015));
+    // Wider where a translation's title needs it.
+    setFixedSize(TwipSize(5535, 6015).expandedTo(QSize(TitleBarWidth(windowTitle()), 0)));
     setFont(DialogFont());
     BuildHeadings();
     for (int row = 0; row < 3; ++row) {

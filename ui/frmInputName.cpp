@@ -21,6 +21,7 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     setWindowIcon(AppIcon());
     // It can still be resized.
     setWindowFlags(TitleAndCloseOnly(Qt::Dialog));
+    setMinimumWidth(TitleBarWidth(windowTitle()));  // wider where a translation's title needs it
     resize(TwipSize(3810, 1770));
     setFont(DialogFont());
 
