@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -25,6 +24,7 @@
 #include "MainFrm.h"
 #include "SequenceRandom.h"
 #include "TileButton.h"
+#include "TitleBars.h"
 #include "TryWait.h"
 #include "UntilStopped.h"
 #include "frmHS.h"
@@ -790,15 +790,8 @@ void MainFrmTest::winShowsTheMessageOnceThenFreezes() {
         QCOMPARE(box->windowTitle(), QStringLiteral("Game Over"));
         QCOMPARE(box->text(), QStringLiteral("You won!"));
         QCOMPARE(box->buttons().size(), 1);
-        // Room for the title beside a window manager's buttons: the title in the title-bar font
-        // (the one Qt's message box measures it in), and the window's icon and three buttons,
-        // each as wide as a title bar is high.
-        const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-                              .horizontalAdvance(box->windowTitle());
-        const int buttons = 4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
-        QVERIFY2(
-            title + buttons <= box->width(),
-            qPrintable(QStringLiteral("%1 + %2 > %3").arg(title).arg(buttons).arg(box->width())));
+        // Room for the title beside a window manager's buttons and in Qt's own on Wayland.
+        QCOMPARE(corvella::testing::TitleMisfits(box), QStringList());
         gridBehind = Grid();
         movesBehind = Label("lblMoves");
     });

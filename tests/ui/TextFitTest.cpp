@@ -3,7 +3,8 @@
 // a desktop theme with a larger system font sets it; and the moves and time labels hold their
 // widest texts. Sizes come from each widget's own font, so the test holds with whatever fonts are
 // installed; it fails where they would cut a text. A label's size is the one Qt's label layout
-// asks for, not a measure of this test's own.
+// asks for, not a measure of this test's own. Each window's title must show whole in the title
+// bars of TitleBars.h, at the same two sizes.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "FittedLabel.h"
 #include "GameTexts.h"
 #include "ScoreTexts.h"
+#include "TitleBars.h"
 #include "Translations.h"
 #include "TryWait.h"
 #include "WindowTour.h"
@@ -283,6 +285,7 @@ void TextFitTest::everyWindowFitsItsTexts() {
     const bool done = tour.Run([&](QWidget* window, const QString& what) {
         visited << what;
         QStringList found = Misfits(window);
+        found << corvella::testing::TitleMisfits(window, large ? kLargerBy : 0.0);
         if (what == QLatin1String("main window")) {
             found << CountMisfits(window);
         }
