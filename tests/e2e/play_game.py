@@ -489,6 +489,23 @@ def key(name):
     xdotool("key", name)
 
 
+def press_until(name, what, probe, tries=3):
+    """Presses a key until probe returns something other than None, and returns that, waiting
+    half the usual time after each press; fails naming `what` after the last try.
+
+    A key the keyboard map lacks (a Cyrillic letter on Xvfb's US map) is bound by xdotool to a
+    spare key only for the moment of the press; a busy game may read the map after the binding
+    is undone and see no letter at all, so such a press is repeated rather than awaited longer.
+    """
+    for attempt in range(1, tries + 1):
+        key(name)
+        try:
+            return wait_for(what, probe, TIMEOUT / 2)
+        except CheckFailed:
+            if attempt == tries:
+                raise
+
+
 def click(point):
     xdotool("mousemove", "--sync", str(point[0]), str(point[1]), "click", "1")
 
@@ -1237,12 +1254,10 @@ class Game:
         if self.by_actions:
             do_action(exit_item, "Press")
         else:
-            key(SAYS["file_key"])
-            wait_for(
-                f"the File menu to open on {SAYS['file_key']}",
-                lambda: True if showing(exit_item) else None,
-            )
-            key(SAYS["exit_key"])
+            press_until(SAYS["file_key"], f"the File menu to open on {SAYS['file_key']}",
+                        lambda: True if showing(exit_item) else None)
+            press_until(SAYS["exit_key"], f"the game to end on {SAYS['exit_key']}",
+                        lambda: True if self.process.poll() is not None else None)
         try:
             status = self.process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
