@@ -3,16 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "ShrinkToFit.h"
 #include "TextExtent.h"
 
 namespace corvella {
 
 namespace {
-
-// The smallest size tried; below it a text would no longer be read.
-constexpr qreal kSmallestPoints = 5.0;
-constexpr int kSmallestPixels = 7;
-constexpr qreal kPointStep = 0.5;
 
 // A font's size in the unit it is given in: points, or pixels for a font sized in pixels.
 qreal SizeOf(const QFont& font) {
@@ -80,18 +76,8 @@ bool FittedLabel::Fits(const QFont& font) const {
 
 QFont FittedLabel::FittedFont() const {
     // The font the label would have of itself: its parent's, or the application's.
-    QFont font = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
-    const bool inPoints = font.pointSizeF() > 0;
-    while (!Fits(font)) {
-        if (inPoints && font.pointSizeF() - kPointStep >= kSmallestPoints) {
-            font.setPointSizeF(font.pointSizeF() - kPointStep);
-        } else if (!inPoints && font.pixelSize() - 1 >= kSmallestPixels) {
-            font.setPixelSize(font.pixelSize() - 1);
-        } else {
-            break;
-        }
-    }
-    return font;
+    return ShrinkToFit(parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this),
+                       [this](const QFont& tried) { return Fits(tried); });
 }
 
 void FittedLabel::Fit() {
