@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QLabel>
+
+#include <algorithm>
 
 #include "DialogFont.h"
 #include "GameFont.h"
 #include "GameTexts.h"
 #include "HintPlacement.h"
 #include "PlainLabel.h"
+#include "ShrinkToFit.h"
 #include "TextExtent.h"
 #include "TileButton.h"
 #include "Twips.h"
@@ -21,6 +25,29 @@ namespace {
 constexpr int kHintSlowMs = 150;
 // Long enough to read the hint's words twice; the mark itself stays until the next move.
 constexpr int kHintWordsMs = 6000;
+
+// The usual desktop font size, the one the board's texts were drawn for.
+constexpr qreal kUsualPoints = 9.0;
+// The paused board's lines as drawn: their heights and the gap between them, about the middle.
+constexpr int kPausedHeight = 40;
+constexpr int kPausedHelpHeight = 28;
+constexpr int kPausedGap = 4;
+
+// Each of the board's own texts keeps its drawn size at the usual desktop font and grows or
+// shrinks in step with the desktop's.
+QFont Scaled(QFont font, qreal desktopPoints) {
+    font.setPointSizeF(font.pointSizeF() * desktopPoints / kUsualPoints);
+    return font;
+}
+
+// `line`'s text in `drawn`, scaled to the desktop's font and, where it would then not fit, made
+// smaller until it fits `room`.
+QFont FittedLineFont(const QLabel* line, const QFont& drawn, qreal desktopPoints, QSize room) {
+    return ShrinkToFit(Scaled(drawn, desktopPoints), [line, room](const QFont& font) {
+        const QSize size = TextExtent(font, line->text());
+        return size.width() <= room.width() && size.height() <= room.height();
+    });
+}
 
 // One of the paused board's lines: centred black text on the green frame whatever the palette
 // (about 8.5 to 1), hidden until the game is paused.
@@ -51,6 +78,9 @@ BoardView::BoardView(QRect place, QWidget* parent) : QFrame(parent) {
         "QPushButton[hint=\"true\"] { background-color: #ffd54a; }"));
     BuildTiles();
     BuildPausedText();
+    if (parent != nullptr) {
+        parent->installEventFilter(this);
+    }
     hintWordsTimer_ = new QTimer(this);
     hintWordsTimer_->setObjectName(QStringLiteral("hintWordsTimer"));
     hintWordsTimer_->setInterval(kHintWordsMs);
@@ -74,13 +104,37 @@ void BoardView::BuildTiles() {
 }
 
 void BoardView::BuildPausedText() {
-    // Where the tiles were, so a paused window never looks broken.
+    lblPaused_ =
+        MakePausedLine(this, {}, tr("Paused"), QStringLiteral("lblPaused"), GameFont(18, true));
+    lblPausedHelp_ = MakePausedLine(this, {}, tr("Press F3 to resume"),
+                                    QStringLiteral("lblPausedHelp"), GameFont(11));
+    FitPausedText();
+}
+
+void BoardView::FitPausedText() {
+    // Where the tiles were, so a paused window never looks broken: the heading just above the
+    // middle and the help just below it, each across the board and within its half.
     const QRect board = rect();
-    lblPaused_ = MakePausedLine(this, QRect(0, board.height() / 2 - 40, board.width(), 40),
-                                tr("Paused"), QStringLiteral("lblPaused"), GameFont(18, true));
-    lblPausedHelp_ =
-        MakePausedLine(this, QRect(0, board.height() / 2 + 4, board.width(), 28),
-                       tr("Press F3 to resume"), QStringLiteral("lblPausedHelp"), GameFont(11));
+    const int middle = board.height() / 2;
+    const qreal points = DesktopPoints();
+    const QFont heading = FittedLineFont(lblPaused_, GameFont(18, true), points,
+                                         QSize(board.width(), middle));
+    const QFont help = FittedLineFont(lblPausedHelp_, GameFont(11), points,
+                                      QSize(board.width(), board.height() - middle - kPausedGap));
+    const int headingHeight =
+        std::max(kPausedHeight, TextExtent(heading, lblPaused_->text()).height());
+    const int helpHeight =
+        std::max(kPausedHelpHeight, TextExtent(help, lblPausedHelp_->text()).height());
+    lblPaused_->setFont(heading);
+    lblPaused_->setGeometry(0, middle - headingHeight, board.width(), headingHeight);
+    lblPausedHelp_->setFont(help);
+    lblPausedHelp_->setGeometry(0, middle + kPausedGap, board.width(), helpHeight);
+}
+
+qreal BoardView::DesktopPoints() const {
+    const QFont desktop = QApplication::font();
+    const qreal points = desktop.pointSizeF();
+    return points > 0 ? points : QFontInfo(desktop).pointSizeF();
 }
 
 QLabel* BoardView::HintLabel() {
@@ -94,7 +148,6 @@ QLabel* BoardView::HintLabel() {
     lblHint_->setObjectName(QStringLiteral("lblHint"));
     lblHint_->setTextFormat(Qt::PlainText);
     lblHint_->setWordWrap(true);
-    lblHint_->setFont(DialogFont());
     lblHint_->setFrameShape(QFrame::Box);
     lblHint_->setMargin(3);
     lblHint_->setAutoFillBackground(true);
@@ -154,6 +207,8 @@ void BoardView::ShowHintWords(const ShownHint& hint, int blank) {
         hintWordsTimer_->start();
         qApp->installEventFilter(this);
     }
+    wordsHint_ = hint;
+    wordsBlank_ = blank;
     QString text = GameTexts::HintText(hint.movesToGo);
     if (hint.notRankedNotice) {
         // Said once a game, the first time it matters, where the player is already looking.
@@ -165,15 +220,28 @@ void BoardView::ShowHintWords(const ShownHint& hint, int blank) {
 
 void BoardView::PlaceHintWords(const ShownHint& hint, int blank) {
     QLabel* label = HintLabel();
-    const int frameAndMargin = 2 * (label->frameWidth() + label->margin());
-    const int natural = TextExtent(label->font(), label->text()).width() + frameAndMargin + 1;
-    const QRect place =
-        PlaceHintText(rect(), block_[static_cast<std::size_t>(hint.cell)]->geometry(),
-                      block_[static_cast<std::size_t>(blank)]->geometry(), hint.toward, natural,
-                      [label](int width) { return label->heightForWidth(width); });
+    // In the dialogs' font, scaled to the desktop's; made smaller where they would find no place
+    // on the board or a word would not fit its line.
+    const QFont font =
+        ShrinkToFit(Scaled(DialogFont(), DesktopPoints()), [&](const QFont& tried) {
+            label->setFont(tried);
+            const QRect place = HintPlace(hint, blank);
+            return !place.isEmpty() && label->minimumSizeHint().width() <= place.width();
+        });
+    label->setFont(font);
+    const QRect place = HintPlace(hint, blank);
     label->setGeometry(place);
     label->setVisible(!place.isEmpty());
     label->raise();
+}
+
+QRect BoardView::HintPlace(const ShownHint& hint, int blank) {
+    const QLabel* label = HintLabel();
+    const int frameAndMargin = 2 * (label->frameWidth() + label->margin());
+    const int natural = TextExtent(label->font(), label->text()).width() + frameAndMargin + 1;
+    return PlaceHintText(rect(), block_[static_cast<std::size_t>(hint.cell)]->geometry(),
+                         block_[static_cast<std::size_t>(blank)]->geometry(), hint.toward,
+                         natural, [label](int width) { return label->heightForWidth(width); });
 }
 
 void BoardView::HideHintWords() {
@@ -186,6 +254,10 @@ void BoardView::HideHintWords() {
 }
 
 bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+    // The frame's style sheet keeps its own font from following the desktop's; its parent's does.
+    if (watched == parentWidget() && event->type() == QEvent::FontChange) {
+        FitToDesktopFont();
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->window() == window()) {
@@ -193,6 +265,13 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void BoardView::FitToDesktopFont() {
+    FitPausedText();
+    if (wordsShowing_ != 0) {
+        PlaceHintWords(wordsHint_, wordsBlank_);
+    }
 }
 
 void BoardView::ShowSearching(bool searching) {

@@ -18,6 +18,7 @@ class TileButton;
 // board's two lines and the hint's words (`lblHint`). It draws a Game as it is given and turns
 // presses into signals; it decides nothing. While the hint's words show, a press anywhere in the
 // window asks for them to go, as does their running out of time.
+// The paused board's lines and the hint's words follow the desktop's font size, within the board.
 class BoardView final : public QFrame {
     Q_OBJECT
 
@@ -35,11 +36,18 @@ class BoardView final : public QFrame {
     void hintWordsDone();
 
   protected:
+    // Also sizes the paused board's lines and the hint's words again for a new desktop font.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildTiles();
     void BuildPausedText();
+    // Sizes and places the paused board's two lines for the desktop's font.
+    void FitPausedText();
+    // The same, and the hint's words while they show.
+    void FitToDesktopFont();
+    // The application's font size in points, the one the desktop chose, as the menus show it.
+    qreal DesktopPoints() const;
     // The hint's words, made the first time a hint shows.
     QLabel* HintLabel();
 
@@ -48,6 +56,8 @@ class BoardView final : public QFrame {
     void ShowHint(const std::optional<ShownHint>& hint, int blank);
     void ShowHintWords(const ShownHint& hint, int blank);
     void PlaceHintWords(const ShownHint& hint, int blank);
+    // Where the words go in their present font; empty when they fit nowhere.
+    QRect HintPlace(const ShownHint& hint, int blank);
     void HideHintWords();
     // The busy cursor, once a search has run for a noticeable while.
     void ShowSearching(bool searching);
@@ -60,6 +70,9 @@ class BoardView final : public QFrame {
     QTimer* hintWordsTimer_ = nullptr;
     // The showing of the words on screen (ShownHint::wordsShowing), 0 while none.
     int wordsShowing_ = 0;
+    // The hint and blank the words were last placed for, to place them again in a new font.
+    ShownHint wordsHint_;
+    int wordsBlank_ = 0;
     QTimer busyTimer_;
     bool searching_ = false;
 };

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "FakeClock.h"
@@ -23,6 +24,7 @@
 #include "HintFinder.h"
 #include "MainFrm.h"
 #include "SequenceRandom.h"
+#include "TextExtent.h"
 #include "TileButton.h"
 #include "TitleBars.h"
 #include "TryWait.h"
@@ -31,6 +33,7 @@
 #include "frmInputName.h"
 
 using corvella::MainFrm;
+using corvella::TextExtent;
 using corvella::testing::FakeClock;
 using corvella::testing::FixedSeedRandom;
 using corvella::testing::SequenceRandom;
@@ -250,6 +253,7 @@ class MainFrmTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -295,6 +299,10 @@ class MainFrmTest : public QObject {
     void ctrlQEndsTheGame();
     void menuItemsAreNamedAsTheyRead();
     void pausedBoardSaysSoAndShowsNoNumber();
+    void pausedLinesFollowTheDesktopFontWithinTheBoard_data();
+    void pausedLinesFollowTheDesktopFontWithinTheBoard();
+    void hintWordsFollowTheDesktopFontWithinTheBoard_data();
+    void hintWordsFollowTheDesktopFontWithinTheBoard();
     void closingTheWindowStopsALongHintSearch();
     void newGameDuringALongHintSearchDropsIt();
     void arrowsMoveTilesAgainAfterAMenuCloses_data();
@@ -343,6 +351,12 @@ class MainFrmTest : public QObject {
     QStringList Win(const std::function<void(QMessageBox*)>& onMessage = {},
                     const QString& name = QStringLiteral("Ada"));
     QString ScoreFilePath() const { return folder_.filePath(QStringLiteral("Corvella.ini")); }
+    // Gives the desktop a font of `points` points, the usual one's family, while the game runs, as
+    // a desktop theme does; true once the window has it.
+    bool UseDesktopFont(qreal points);
+    // The desktop's font sizes the board's texts are tried at: the usual one, 7 points larger,
+    // and a very large 28 points, each named.
+    void AddDesktopFontRows(const std::function<void(const char* name, qreal points)>& add);
     // Holds the hint search and presses F4: the search thinks until it is told to stop. True
     // once it has started, with no answer shown yet.
     bool StartLongSearch();
@@ -352,7 +366,12 @@ class MainFrmTest : public QObject {
     QTemporaryDir folder_;
     std::unique_ptr<MainFrm> window_;
     QByteArray fileWhenScoresShown_;
+    QFont usualFont_;
 };
+
+void MainFrmTest::initTestCase() {
+    usualFont_ = QApplication::font();
+}
 
 void MainFrmTest::init() {
     QVERIFY(folder_.isValid());
@@ -376,6 +395,7 @@ void MainFrmTest::Open(std::unique_ptr<corvella::RandomSource> random) {
 void MainFrmTest::cleanup() {
     window_.reset();
     QApplication::setPalette(QPalette());
+    QApplication::setFont(usualFont_);
 }
 
 QWidget* MainFrmTest::Tile(int index) const {
@@ -590,6 +610,20 @@ QStringList MainFrmTest::Win(const std::function<void(QMessageBox*)>& onMessage,
         opened << QStringLiteral("main window not active");
     }
     return opened;
+}
+
+bool MainFrmTest::UseDesktopFont(qreal points) {
+    QFont font = usualFont_;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    return QTest::qWaitFor([&] { return window_->font().pointSizeF() == points; });
+}
+
+void MainFrmTest::AddDesktopFontRows(
+    const std::function<void(const char* name, qreal points)>& add) {
+    add("usual font", usualFont_.pointSizeF());
+    add("7 points larger", usualFont_.pointSizeF() + 7);
+    add("28 points", 28);
 }
 
 bool MainFrmTest::StartLongSearch() {
@@ -1386,6 +1420,91 @@ void MainFrmTest::pausedBoardSaysSoAndShowsNoNumber() {
     QVERIFY(!paused->isVisible());
     QVERIFY(!help->isVisible());
     QCOMPARE(Grid(), kStart);
+}
+
+void MainFrmTest::pausedLinesFollowTheDesktopFontWithinTheBoard_data() {
+    QTest::addColumn<qreal>("desktopPoints");
+    AddDesktopFontRows([](const char* name, qreal points) { QTest::newRow(name) << points; });
+}
+
+void MainFrmTest::pausedLinesFollowTheDesktopFontWithinTheBoard() {
+    QFETCH(qreal, desktopPoints);
+    auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    auto* paused = window_->findChild<QLabel*>(QStringLiteral("lblPaused"));
+    auto* help = window_->findChild<QLabel*>(QStringLiteral("lblPausedHelp"));
+    QVERIFY(UseDesktopFont(desktopPoints));
+    Key(Qt::Key_F3);
+    QVERIFY(paused->isVisible());
+    // Their size at the usual desktop font, the board's look as drawn.
+    const QList<QPair<QLabel*, qreal>> lines = {{paused, 18.0}, {help, 11.0}};
+    for (const auto& [line, drawn] : lines) {
+        const QString name = line->objectName();
+        if (desktopPoints == usualFont_.pointSizeF()) {
+            QCOMPARE(line->font().pointSizeF(), drawn);
+        } else {
+            QVERIFY2(line->font().pointSizeF() > drawn, qPrintable(name));
+        }
+        // The whole text inside its label, and the label inside the board.
+        const QSize text = TextExtent(line->font(), line->text());
+        QVERIFY2(text.width() <= line->width() && text.height() <= line->height(),
+                 qPrintable(name));
+        QVERIFY2(InWindow(board).contains(InWindow(line)), qPrintable(name));
+    }
+    QVERIFY(paused->font().bold());
+    QVERIFY(!paused->geometry().intersects(help->geometry()));
+    // Back at the usual font, the board looks as drawn again.
+    QVERIFY(UseDesktopFont(usualFont_.pointSizeF()));
+    TRY_COMPARE(paused->font().pointSizeF(), 18.0);
+    QCOMPARE(help->font().pointSizeF(), 11.0);
+}
+
+void MainFrmTest::hintWordsFollowTheDesktopFontWithinTheBoard_data() {
+    QTest::addColumn<qreal>("desktopPoints");
+    QTest::addColumn<QString>("setup");
+    AddDesktopFontRows([](const char* name, qreal points) {
+        //  1  2  3  4
+        //  5  6  7  8
+        //  9 10 11 12
+        //  _ 13 14 15    13 slides left, with three rows of room above it
+        QTest::addRow("%s, hint at the foot", name) << points << "p12";
+        //  1  2  3  4
+        //  5  6  7  8
+        //  9  _ 10 12
+        // 13 14 11 15    10 slides left, with two rows of room above it and one below
+        QTest::addRow("%s, hint in the middle", name) << points << "p14 p10 p9";
+    });
+}
+
+void MainFrmTest::hintWordsFollowTheDesktopFontWithinTheBoard() {
+    QFETCH(qreal, desktopPoints);
+    QFETCH(QString, setup);
+    auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    QVERIFY(UseDesktopFont(desktopPoints));
+    Play(setup);
+    Key(Qt::Key_F4);
+    TRY_VERIFY(HintWordsShown());
+    auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
+    // The longest words a hint has, those of a game's first one.
+    QVERIFY(text->text().endsWith(kNotRankedNotice));
+    // Their size at the usual desktop font, as drawn.
+    const qreal drawn = 8.0;
+    if (desktopPoints == usualFont_.pointSizeF()) {
+        QCOMPARE(text->font().pointSizeF(), drawn);
+    } else {
+        QVERIFY(text->font().pointSizeF() > drawn);
+    }
+    // Inside the board, beside the hinted tile and the blank, every word within the width the
+    // words were given and every line within their height.
+    const QRect place = InWindow(text);
+    QVERIFY(InWindow(board).contains(place));
+    QVERIFY(!place.intersects(InWindow(Tile(window_->CurrentGame().Hint()->cell))));
+    QVERIFY(!place.intersects(InWindow(Tile(window_->CurrentGame().BlankIndex()))));
+    QVERIFY(text->minimumSizeHint().width() <= place.width());
+    QVERIFY(text->heightForWidth(place.width()) <= place.height());
+    // Back at the usual font while they show, they are as drawn again.
+    QVERIFY(UseDesktopFont(usualFont_.pointSizeF()));
+    TRY_COMPARE(text->font().pointSizeF(), drawn);
+    QVERIFY(text->isVisible());
 }
 
 void MainFrmTest::closingTheWindowStopsALongHintSearch() {
