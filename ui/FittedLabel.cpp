@@ -76,8 +76,9 @@ bool FittedLabel::Fits(const QFont& font) const {
 
 QFont FittedLabel::FittedFont() const {
     // The font the label would have of itself: its parent's, or the application's.
-    return ShrinkToFit(parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this),
-                       [this](const QFont& tried) { return Fits(tried); });
+    return ShrinkToFit(
+        parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this),
+        [this](const QFont& tried) { return Fits(tried); });
 }
 
 void FittedLabel::Fit() {
