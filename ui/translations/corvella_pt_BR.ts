@@ -45,7 +45,7 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Setas: deslizam a peça ao lado do espaço vazio na direção da seta</translation>
+        <translation>Setas: deslizar a peça ao lado do espaço vazio na direção da seta</translation>
     </message>
     <message>
         <source>%1: New Game</source>
@@ -65,7 +65,7 @@
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: parar a busca por uma dica ou ocultar o texto dela</translation>
+        <translation>%1: interromper a busca por uma dica ou ocultar a dica exibida</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
@@ -104,7 +104,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-O quebra-cabeça deslizante 4 × 4: deslize as quinze peças até colocá-las de volta em ordem.
+O quebra-cabeça deslizante 4 × 4: deslize as quinze peças até colocá-las novamente em ordem.
 
 Distribuído sob a licença MIT.</translation>
     </message>
@@ -163,7 +163,7 @@ Distribuído sob a licença MIT.</translation>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>“%1”, que sobrou de um salvamento anterior, está atrapalhando e não pode ser removido: %2</translation>
+        <translation>“%1”, deixado por um salvamento anterior, impede a operação e não pode ser removido: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -176,7 +176,7 @@ Distribuído sob a licença MIT.</translation>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>“%1” é um link simbólico que outro usuário criou em uma pasta onde todos podem gravar; ele não é seguido</translation>
+        <translation>“%1” é um link simbólico criado por outro usuário em uma pasta em que todos podem gravar; por isso, não será seguido</translation>
     </message>
 </context>
 <context>
