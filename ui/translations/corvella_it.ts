@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Al meglio: ancora 1 mossa</translation>
+        <translation>Soluzione ottimale: manca 1 mossa</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Al meglio: ancora %n mossa</numerusform>
-            <numerusform>Al meglio: ancora %n mosse</numerusform>
+            <numerusform>Soluzione ottimale: manca %n mossa</numerusform>
+            <numerusform>Soluzione ottimale: mancano %n mosse</numerusform>
         </translation>
     </message>
     <message>
@@ -45,7 +45,7 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Frecce: spostano la tessera accanto alla casella vuota nel verso della freccia</translation>
+        <translation>Tasti freccia: spostano la tessera accanto alla casella vuota nella direzione della freccia</translation>
     </message>
     <message>
         <source>%1: New Game</source>
@@ -65,7 +65,7 @@
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: interrompere la ricerca di un suggerimento o nasconderne il testo</translation>
+        <translation>%1: interrompe la ricerca di un suggerimento o ne nasconde il testo</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
@@ -85,7 +85,7 @@
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
         <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
-        <translation>%1, %2, %3: aprire il menu File, Partita o Aiuto; poi la lettera sottolineata sceglie una voce</translation>
+        <translation>%1, %2, %3: aprono il menu File, Partita o Aiuto; poi la lettera sottolineata sceglie una voce</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -153,7 +153,7 @@ Distribuito con licenza MIT.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>non è un file normale</translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <source>it cannot be locked: %1</source>
@@ -163,7 +163,7 @@ Distribuito con licenza MIT.</translation>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>«%1», rimasto da un salvataggio precedente, è d’intralcio e non si può rimuovere: %2</translation>
+        <translation>«%1», rimasto da un salvataggio precedente, impedisce l’operazione e non può essere rimosso: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -171,7 +171,7 @@ Distribuito con licenza MIT.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
-        <translation>il file dei punteggi è in uso</translation>
+        <translation>il file della classifica è in uso</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
@@ -253,7 +253,7 @@ Distribuito con licenza MIT.</translation>
     </message>
     <message>
         <source>Arrow keys slide a tile into the blank</source>
-        <translation>Le frecce spostano una tessera nella casella vuota</translation>
+        <translation>I tasti freccia spostano una tessera nella casella vuota</translation>
     </message>
 </context>
 <context>
