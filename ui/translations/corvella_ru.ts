@@ -46,7 +46,7 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Стрелки: сдвигают фишку рядом с пустой клеткой в сторону стрелки</translation>
+        <translation>Стрелки: сдвинуть фишку рядом с пустой клеткой в сторону стрелки</translation>
     </message>
     <message>
         <source>%1: New Game</source>
@@ -145,12 +145,12 @@ Released under the MIT License.</source>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
-        <translation>Не удалось сбросить рекорды в «%1»: %2</translation>
+        <translation>Не удалось сбросить рекорды в файле «%1»: %2</translation>
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
-        <translation>Не удалось сохранить рекорды в «%1»: %2</translation>
+        <translation>Не удалось сохранить рекорды в файл «%1»: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -159,12 +159,12 @@ Released under the MIT License.</source>
     <message>
         <source>it cannot be locked: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>не удаётся заблокировать файл: %1</translation>
+        <translation>его не удаётся заблокировать: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>Файл «%1», оставшийся от прежнего сохранения, мешает, и удалить его не удаётся: %2</translation>
+        <translation>Файл «%1», оставшийся от прошлого сохранения, мешает, а удалить его не удаётся: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -231,7 +231,7 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>Лучший следующий ход; партия с подсказкой не попадёт в рекорды</translation>
+        <translation>Лучший следующий ход; партия с подсказкой не попадает в рекорды</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -320,7 +320,7 @@ Released under the MIT License.</source>
     <message>
         <source>&quot;My name is:</source>
         <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
-        <translation>«Моё имя:</translation>
+        <translation>Меня зовут:</translation>
     </message>
     <message>
         <source>My name is</source>
@@ -329,7 +329,7 @@ Released under the MIT License.</source>
     <message>
         <source>&quot;</source>
         <extracomment>The closing quotation mark after the name box</extracomment>
-        <translation>»</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Submit Name</source>
