@@ -161,13 +161,14 @@ LANGUAGES = {
     "pl": {
         "moves": "Ruchy", "time": "Czas", "colon": ": ", "tiles": "Kafelki",
         "paused": ["Pauza", "F3 wznawia grę"],
-        "new": "Nowa gra", "pause": "Pauza", "resume": "Wznów",
+        "new": "Nowa gra", "pause": "Wstrzymaj", "resume": "Wznów",
         "undo": "Cofnij ostatni ruch", "view": "Najlepsze wyniki", "exit": "Zakończ",
         "keys": "Skróty klawiszowe", "about": "O programie Corvella", "file_key": "alt+p",
         "exit_key": "z", "game_over": "Koniec gry", "you_won": "Wygrywasz!", "ok": "OK",
         "prompt_title": "Nowy rekord!", "submit": "Zapisz",
-        "first_by_moves": "Zdobywasz 1. miejsce za ruchy! Jak się nazywasz?",
-        "first_by_both": "Zdobywasz 1. miejsce za ruchy i 1. za czas! Jak się nazywasz?",
+        "first_by_moves": "Zdobywasz 1. miejsce w kategorii ruchów! Jak się nazywasz?",
+        "first_by_both": "Zdobywasz 1. miejsce w kategorii ruchów i 1. w kategorii czasu! Jak się "
+                         "nazywasz?",
         "scores_title": "Corvella – najlepsze wyniki", "scores_ok": "OK",
         "by_moves": "Najmniej ruchów", "by_time": "Najkrótszy czas",
         "places": ["1. miejsce:", "2. miejsce:", "3. miejsce:"],

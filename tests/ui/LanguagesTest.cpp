@@ -291,7 +291,8 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
     QTest::newRow("nl") << "nl" << QStringList{"1e", "2e", "3e"}
                         << "Je behaalt de 3e plaats voor zetten en de 1e voor tijd! Hoe heet je?";
     QTest::newRow("pl") << "pl" << QStringList{"1.", "2.", "3."}
-                        << "Zdobywasz 3. miejsce za ruchy i 1. za czas! Jak się nazywasz?";
+                        << "Zdobywasz 3. miejsce w kategorii ruchów i 1. w kategorii czasu! "
+                           "Jak się nazywasz?";
     QTest::newRow("ru") << "ru" << QStringList{"1-е", "2-е", "3-е"}
                         << "Вы заняли 3-е место по числу ходов и 1-е по времени! Как вас зовут?";
     QTest::newRow("ja") << "ja" << QStringList{"1位", "2位", "3位"}

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation>&amp;Pauza</translation>
+        <translation>&amp;Wstrzymaj</translation>
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
@@ -56,7 +56,7 @@
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Pauza lub wznowienie</translation>
+        <translation>%1: Wstrzymaj lub wznów</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
@@ -66,7 +66,7 @@
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: przerwać szukanie podpowiedzi lub ukryć jej tekst</translation>
+        <translation>%1: przerywa szukanie podpowiedzi lub ukrywa jej tekst</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
@@ -86,7 +86,7 @@
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
         <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
-        <translation>%1, %2, %3: otworzyć menu Plik, Gra lub Pomoc; potem podkreślona litera wybiera pozycję</translation>
+        <translation>%1, %2, %3: otwierają menu Plik, Gra lub Pomoc; potem podkreślona litera wybiera pozycję</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -107,7 +107,7 @@ Released under the MIT License.</source>
 
 Piętnastka na planszy 4 × 4: przesuwaj piętnaście kafelków, aż znów ułożą się po kolei.
 
-Udostępniony na licencji MIT.</translation>
+Udostępniono na licencji MIT.</translation>
     </message>
 </context>
 <context>
@@ -130,17 +130,17 @@ Udostępniony na licencji MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Zdobywasz %1 miejsce za ruchy! Jak się nazywasz?</translation>
+        <translation>Zdobywasz %1 miejsce w kategorii ruchów! Jak się nazywasz?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Zdobywasz %1 miejsce za czas! Jak się nazywasz?</translation>
+        <translation>Zdobywasz %1 miejsce w kategorii czasu! Jak się nazywasz?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Zdobywasz %1 miejsce za ruchy i %2 za czas! Jak się nazywasz?</translation>
+        <translation>Zdobywasz %1 miejsce w kategorii ruchów i %2 w kategorii czasu! Jak się nazywasz?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -164,7 +164,7 @@ Udostępniony na licencji MIT.</translation>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>Plik „%1”, pozostały po wcześniejszym zapisie, przeszkadza i nie da się go usunąć: %2</translation>
+        <translation>plik „%1”, pozostały po wcześniejszym zapisie, stoi na przeszkodzie i nie da się go usunąć: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -177,7 +177,7 @@ Udostępniony na licencji MIT.</translation>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>„%1” to dowiązanie symboliczne utworzone przez innego użytkownika w folderze, do którego każdy może pisać; gra za nim nie podąża</translation>
+        <translation>„%1” to dowiązanie symboliczne utworzone przez innego użytkownika w katalogu, w którym każdy może zapisywać; gra z niego nie korzysta</translation>
     </message>
 </context>
 <context>
@@ -227,11 +227,11 @@ Udostępniony na licencji MIT.</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation>Po&amp;dpowiedź</translation>
+        <translation>&amp;Podpowiedź</translation>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>Najlepszy następny ruch; partia z podpowiedzią nie trafia do wyników</translation>
+        <translation>Najlepszy następny ruch; partia z podpowiedzią nie trafia do najlepszych wyników</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -288,7 +288,7 @@ Udostępniony na licencji MIT.</translation>
     </message>
     <message>
         <source>Your Scores:</source>
-        <translation>Twoja gra:</translation>
+        <translation>Twój wynik:</translation>
     </message>
     <message>
         <source>Highscores for Moves</source>
@@ -320,16 +320,16 @@ Udostępniony na licencji MIT.</translation>
     <message>
         <source>&quot;My name is:</source>
         <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
-        <translation>„Jestem:</translation>
+        <translation>Imię:</translation>
     </message>
     <message>
         <source>My name is</source>
-        <translation>Nazywam się</translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>&quot;</source>
         <extracomment>The closing quotation mark after the name box</extracomment>
-        <translation>”</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Submit Name</source>
