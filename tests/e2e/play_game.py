@@ -78,10 +78,10 @@ LANGUAGES = {
         "undo": "Letzten Zug zurücknehmen", "view": "Bestenliste anzeigen", "exit": "Beenden",
         "keys": "Tastenkürzel", "about": "Über Corvella", "file_key": "alt+d", "exit_key": "b",
         "game_over": "Spielende", "you_won": "Gewonnen!", "ok": "OK",
-        "prompt_title": "Neuer Rekord!", "submit": "Eintragen",
-        "first_by_moves": "Sie belegen den 1. Platz nach Zügen! Wie heißen Sie?",
-        "first_by_both": "Sie belegen den 1. Platz nach Zügen und den 1. Platz nach Zeit! Wie "
-                         "heißen Sie?",
+        "prompt_title": "In der Bestenliste!", "submit": "Eintragen",
+        "first_by_moves": "Sie belegen den 1.\u00a0Platz nach Zügen! Wie heißen Sie?",
+        "first_by_both": "Sie belegen den 1.\u00a0Platz nach Zügen und den 1.\u00a0Platz nach "
+                         "Zeit! Wie heißen Sie?",
         "scores_title": "Corvella – Bestenliste", "scores_ok": "OK",
         "by_moves": "Bestenliste nach Zügen", "by_time": "Bestenliste nach Zeit",
         "places": ["Erster Platz:", "Zweiter Platz:", "Dritter Platz:"],

@@ -275,8 +275,8 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "You got the 3rd and 1rst place for moves AND time! And your name "
                            "is...";
     QTest::newRow("de") << "de" << QStringList{"1.", "2.", "3."}
-                        << "Sie belegen den 3. Platz nach Zügen und den 1. Platz nach Zeit! Wie "
-                           "heißen Sie?";
+                        << "Sie belegen den 3.\u00a0Platz nach Zügen und den 1.\u00a0Platz nach "
+                           "Zeit! Wie heißen Sie?";
     QTest::newRow("fr") << "fr" << QStringList{"1re", "2e", "3e"}
                         << "Vous prenez la 3e place aux coups et la 1re au temps\u202f! Quel est "
                            "votre nom\u202f?";

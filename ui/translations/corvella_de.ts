@@ -45,7 +45,7 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Pfeiltasten: schieben das Plättchen neben der Lücke in Pfeilrichtung</translation>
+        <translation>Pfeiltasten: das Plättchen neben der Lücke in Pfeilrichtung schieben</translation>
     </message>
     <message>
         <source>%1: New Game</source>
@@ -85,7 +85,7 @@
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
         <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
-        <translation>%1, %2, %3: öffnen das Menü Datei, Spiel oder Hilfe; dann wählt der unterstrichene Buchstabe einen Eintrag</translation>
+        <translation>%1, %2, %3: das Menü Datei, Spiel oder Hilfe öffnen; dann wählt der unterstrichene Buchstabe einen Eintrag</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -129,17 +129,17 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Sie belegen den %1 Platz nach Zügen! Wie heißen Sie?</translation>
+        <translation>Sie belegen den %1&#xa0;Platz nach Zügen! Wie heißen Sie?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Sie belegen den %1 Platz nach Zeit! Wie heißen Sie?</translation>
+        <translation>Sie belegen den %1&#xa0;Platz nach Zeit! Wie heißen Sie?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Sie belegen den %1 Platz nach Zügen und den %2 Platz nach Zeit! Wie heißen Sie?</translation>
+        <translation>Sie belegen den %1&#xa0;Platz nach Zügen und den %2&#xa0;Platz nach Zeit! Wie heißen Sie?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -163,7 +163,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>„%1“, von einem früheren Speichern übrig, ist im Weg und lässt sich nicht entfernen: %2</translation>
+        <translation>„%1“, ein Überbleibsel eines früheren Speichervorgangs, steht im Weg und lässt sich nicht entfernen: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -171,7 +171,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
-        <translation>die Datei der Bestenliste ist gerade belegt</translation>
+        <translation>die Datei der Bestenliste wird gerade verwendet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
@@ -314,7 +314,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>Neuer Rekord!</translation>
+        <translation>In der Bestenliste!</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>
