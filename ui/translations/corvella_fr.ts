@@ -45,7 +45,7 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Flèches&#xa0;: font glisser la pièce voisine de la case vide dans le sens de la flèche</translation>
+        <translation>Flèches&#xa0;: faire glisser la pièce voisine de la case vide dans le sens de la flèche</translation>
     </message>
     <message>
         <source>%1: New Game</source>
@@ -60,12 +60,12 @@
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1&#xa0;: Indice, le meilleur coup suivant</translation>
+        <translation>%1&#xa0;: Indice, le meilleur coup à jouer</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1&#xa0;: arrêter la recherche d’un indice, ou masquer son texte</translation>
+        <translation>%1&#xa0;: arrêter la recherche d’un indice ou en masquer le texte</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
@@ -85,7 +85,7 @@
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
         <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
-        <translation>%1, %2, %3&#xa0;: ouvrir le menu Fichier, Partie ou Aide&#x202f;; puis la lettre soulignée choisit une entrée</translation>
+        <translation>%1, %2, %3&#xa0;: ouvrir le menu Fichier, Partie ou Aide, puis choisir une entrée par sa lettre soulignée</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -104,9 +104,9 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-Le taquin de 4 × 4 cases&#xa0;: remettez les quinze pièces dans l’ordre en les faisant glisser.
+Le taquin de 4&#xa0;×&#xa0;4 cases&#xa0;: remettez les quinze pièces dans l’ordre en les faisant glisser.
 
-Publié sous la licence MIT.</translation>
+Distribué sous licence MIT.</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>Le meilleur coup suivant&#x202f;; une partie avec indice n’est pas classée</translation>
+        <translation>Le meilleur coup à jouer&#x202f;; une partie avec indice n’est pas classée</translation>
     </message>
     <message>
         <source>&amp;Help</source>
