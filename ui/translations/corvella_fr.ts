@@ -163,7 +163,7 @@ Distribué sous licence MIT.</translation>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>«&#xa0;%1&#xa0;», laissé par un enregistrement précédent, gêne et ne peut pas être supprimé&#xa0;: %2</translation>
+        <translation>«&#xa0;%1&#xa0;», laissé par un enregistrement précédent, fait obstacle et ne peut pas être supprimé&#xa0;: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -176,7 +176,7 @@ Distribué sous licence MIT.</translation>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>«&#xa0;%1&#xa0;» est un lien symbolique qu’un autre utilisateur a créé dans un dossier où tout le monde peut écrire&#xa0;; il n’est pas suivi</translation>
+        <translation>«&#xa0;%1&#xa0;» est un lien symbolique qu’un autre utilisateur a créé dans un dossier où tout le monde peut écrire&#x202f;; il n’est pas suivi</translation>
     </message>
 </context>
 <context>
