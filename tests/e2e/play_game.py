@@ -93,7 +93,7 @@ LANGUAGES = {
         "undo": "Annuler le dernier coup", "view": "Voir les meilleurs scores", "exit": "Quitter",
         "keys": "Raccourcis clavier", "about": "À propos de Corvella", "file_key": "alt+f",
         "exit_key": "q", "game_over": "Partie terminée", "you_won": "Vous avez gagné\u202f!",
-        "ok": "OK", "prompt_title": "Nouveau record\u202f!", "submit": "Enregistrer",
+        "ok": "OK", "prompt_title": "Meilleur score\u202f!", "submit": "Enregistrer",
         "first_by_moves": "Vous prenez la 1re place aux coups\u202f! Quel est votre nom\u202f?",
         "first_by_both": "Vous prenez la 1re place aux coups et la 1re au temps\u202f! Quel est "
                          "votre nom\u202f?",

@@ -314,7 +314,7 @@ Distribué sous licence MIT.</translation>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>Nouveau record&#x202f;!</translation>
+        <translation>Meilleur score&#x202f;!</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>
