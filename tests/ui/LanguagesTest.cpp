@@ -289,7 +289,8 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                            << "Você ficou em 3º lugar em jogadas e em 1º em tempo! Como você se "
                               "chama?";
     QTest::newRow("nl") << "nl" << QStringList{"1e", "2e", "3e"}
-                        << "Je behaalt de 3e plaats voor zetten en de 1e voor tijd! Hoe heet je?";
+                        << "Je staat op de 3e plaats voor zetten en op de 1e voor tijd! Hoe heet "
+                           "je?";
     QTest::newRow("pl") << "pl" << QStringList{"1.", "2.", "3."}
                         << "Zdobywasz 3. miejsce w kategorii ruchów i 1. w kategorii czasu! "
                            "Jak się nazywasz?";

@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Beste oplossing: nog 1 zet</translation>
+        <translation>Kortste oplossing: nog 1 zet</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Beste oplossing: nog %n zet</numerusform>
-            <numerusform>Beste oplossing: nog %n zetten</numerusform>
+            <numerusform>Kortste oplossing: nog %n zet</numerusform>
+            <numerusform>Kortste oplossing: nog %n zetten</numerusform>
         </translation>
     </message>
     <message>
@@ -45,7 +45,7 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Pijltoetsen: schuiven de tegel naast het lege vak in de richting van de pijl</translation>
+        <translation>Pijltoetsen: de tegel naast het lege vak in de richting van de pijl schuiven</translation>
     </message>
     <message>
         <source>%1: New Game</source>
@@ -129,17 +129,17 @@ Uitgebracht onder de MIT-licentie.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Je behaalt de %1 plaats voor zetten! Hoe heet je?</translation>
+        <translation>Je staat op de %1 plaats voor zetten! Hoe heet je?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Je behaalt de %1 plaats voor tijd! Hoe heet je?</translation>
+        <translation>Je staat op de %1 plaats voor tijd! Hoe heet je?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Je behaalt de %1 plaats voor zetten en de %2 voor tijd! Hoe heet je?</translation>
+        <translation>Je staat op de %1 plaats voor zetten en op de %2 voor tijd! Hoe heet je?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -163,11 +163,11 @@ Uitgebracht onder de MIT-licentie.</translation>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>“%1”, achtergebleven na een eerdere keer opslaan, zit in de weg en kan niet worden verwijderd: %2</translation>
+        <translation>“%1”, achtergebleven na een eerdere keer opslaan, staat in de weg en kan niet worden verwijderd: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
-        <translation>Dit spel telt niet mee voor de topscores, omdat er een tip is gebruikt.</translation>
+        <translation>Dit spel telt niet mee voor de topscores, omdat je een tip hebt gebruikt.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
@@ -230,7 +230,7 @@ Uitgebracht onder de MIT-licentie.</translation>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>Beste volgende zet; een spel met tip telt niet mee</translation>
+        <translation>Beste volgende zet; een spel met een tip telt niet mee</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -314,21 +314,21 @@ Uitgebracht onder de MIT-licentie.</translation>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>Nieuw record!</translation>
+        <translation>Nieuwe topscore!</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>
         <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
-        <translation>“Ik heet:</translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>My name is</source>
-        <translation>Ik heet</translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>&quot;</source>
         <extracomment>The closing quotation mark after the name box</extracomment>
-        <translation>”</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Submit Name</source>
