@@ -297,7 +297,7 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
     QTest::newRow("ru") << "ru" << QStringList{"1-е", "2-е", "3-е"}
                         << "Вы заняли 3-е место по числу ходов и 1-е по времени! Как вас зовут?";
     QTest::newRow("ja") << "ja" << QStringList{"1位", "2位", "3位"}
-                        << "手数部門で3位、タイム部門で1位になりました！お名前は？";
+                        << "手数で3位、タイムで1位です！\u3000お名前は？";
 }
 
 void LanguagesTest::placesAreTheLanguagesOwnOrdinals() {

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>時間</translation>
+        <translation>タイム</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
@@ -37,7 +37,7 @@
     <message>
         <source>Time: %1</source>
         <extracomment>%1 is the time: the whole minutes, a colon and the seconds in two digits, as in 1:05</extracomment>
-        <translation>時間: %1</translation>
+        <translation>タイム: %1</translation>
     </message>
 </context>
 <context>
@@ -64,7 +64,7 @@
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: ヒントの検索を中止、またはヒントの表示を消す</translation>
+        <translation>%1: 計算中のヒントを中止、または表示を消す</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
@@ -128,17 +128,17 @@ MITライセンスで公開されています。</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>手数部門で%1になりました！お名前は？</translation>
+        <translation>手数で%1になりました！&#x3000;お名前は？</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>タイム部門で%1になりました！お名前は？</translation>
+        <translation>タイムで%1になりました！&#x3000;お名前は？</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>手数部門で%1、タイム部門で%2になりました！お名前は？</translation>
+        <translation>手数で%1、タイムで%2です！&#x3000;お名前は？</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -162,7 +162,7 @@ MITライセンスで公開されています。</translation>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>以前の保存で残った「%1」が邪魔になっていて、削除できません: %2</translation>
+        <translation>以前の保存で残った「%1」が保存の妨げになっていますが、削除できません: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -194,7 +194,7 @@ MITライセンスで公開されています。</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>このゲームはハイスコアに登録されません。</translation>
+        <translation>このゲームはハイスコア対象外です。</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@ MITライセンスで公開されています。</translation>
     <name>corvella::frmHS</name>
     <message>
         <source>Corvella High Scores</source>
-        <translation>Corvella – ハイスコア</translation>
+        <translation>Corvella ハイスコア</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -290,11 +290,11 @@ MITライセンスで公開されています。</translation>
     </message>
     <message>
         <source>Highscores for Moves</source>
-        <translation>手数ランキング</translation>
+        <translation>手数のハイスコア</translation>
     </message>
     <message>
         <source>Highscores for Time</source>
-        <translation>タイムランキング</translation>
+        <translation>タイムのハイスコア</translation>
     </message>
     <message>
         <source>First Place:</source>
@@ -313,7 +313,7 @@ MITライセンスで公開されています。</translation>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>新記録！</translation>
+        <translation>ハイスコア達成！</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>
