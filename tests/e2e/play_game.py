@@ -104,13 +104,14 @@ LANGUAGES = {
     "es": {
         "moves": "Movimientos", "time": "Tiempo", "colon": ": ", "tiles": "Fichas",
         "paused": ["En pausa", "Pulsa F3 para reanudar"],
-        "new": "Nueva partida", "pause": "Pausa", "resume": "Reanudar",
+        "new": "Nueva partida", "pause": "Pausar", "resume": "Reanudar",
         "undo": "Deshacer el último movimiento", "view": "Ver récords", "exit": "Salir",
         "keys": "Atajos de teclado", "about": "Acerca de Corvella", "file_key": "alt+a",
         "exit_key": "s", "game_over": "Fin de la partida", "you_won": "¡Has ganado!",
         "ok": "Aceptar", "prompt_title": "¡Nuevo récord!", "submit": "Guardar",
         "first_by_moves": "¡1.er puesto en movimientos! ¿Cómo te llamas?",
-        "first_by_both": "¡1.er puesto en movimientos y 1.er en tiempo! ¿Cómo te llamas?",
+        "first_by_both": "¡1.er puesto en movimientos y 1.er puesto en tiempo! ¿Cómo te "
+                         "llamas?",
         "scores_title": "Corvella – Récords", "scores_ok": "Aceptar",
         "by_moves": "Menos movimientos", "by_time": "Mejor tiempo",
         "places": ["Primero:", "Segundo:", "Tercero:"],

@@ -281,7 +281,8 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "Vous prenez la 3e place aux coups et la 1re au temps\u202f! Quel est "
                            "votre nom\u202f?";
     QTest::newRow("es") << "es" << QStringList{"1.er", "2.º", "3.er"}
-                        << "¡3.er puesto en movimientos y 1.er en tiempo! ¿Cómo te llamas?";
+                        << "¡3.er puesto en movimientos y 1.er puesto en tiempo! ¿Cómo te "
+                           "llamas?";
     QTest::newRow("it") << "it" << QStringList{"1º", "2º", "3º"}
                         << "Hai conquistato il 3º posto per le mosse e il 1º per il tempo! Come "
                            "ti chiami?";

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation>&amp;Pausa</translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
@@ -55,7 +55,7 @@
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Pausa o Reanudar</translation>
+        <translation>%1: Pausar o reanudar</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
@@ -139,7 +139,7 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>¡%1 puesto en movimientos y %2 en tiempo! ¿Cómo te llamas?</translation>
+        <translation>¡%1 puesto en movimientos y %2 puesto en tiempo! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -171,7 +171,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
-        <translation>el archivo de puntuaciones está en uso</translation>
+        <translation>el archivo de récords está en uso</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
@@ -319,7 +319,7 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>&quot;My name is:</source>
         <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
-        <translation>«Me llamo:</translation>
+        <translation>«Me llamo</translation>
     </message>
     <message>
         <source>My name is</source>
