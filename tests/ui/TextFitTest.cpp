@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -235,6 +236,8 @@ class TextFitTest : public QObject {
     void initTestCase();
     void cleanup();
 
+    void everyLanguageHasAFontForItsScript_data();
+    void everyLanguageHasAFontForItsScript();
     void everyWindowFitsItsTexts_data();
     void everyWindowFitsItsTexts();
     void everyNamePromptFits_data();
@@ -272,6 +275,29 @@ void TextFitTest::everyWindowFitsItsTexts_data() {
         QTest::addRow("%s, usual font", name.constData()) << language << false;
         QTest::addRow("%s, large font", name.constData()) << language << true;
     }
+}
+
+void TextFitTest::everyLanguageHasAFontForItsScript_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : corvella::testing::GameLanguages()) {
+        QTest::newRow(language.toUtf8().constData()) << language;
+    }
+}
+
+// The fit is measured in the fonts that draw the texts: without a font for a language's script
+// its texts would be measured as the boxes drawn in place of missing glyphs.
+void TextFitTest::everyLanguageHasAFontForItsScript() {
+    QFETCH(QString, language);
+    QFontDatabase::WritingSystem script = QFontDatabase::Latin;
+    if (QLocale(language).script() == QLocale::CyrillicScript) {
+        script = QFontDatabase::Cyrillic;
+    } else if (QLocale(language).language() == QLocale::Japanese) {
+        script = QFontDatabase::Japanese;
+    }
+    QVERIFY2(!QFontDatabase::families(script).isEmpty(),
+             qPrintable(QStringLiteral("no font draws %1: scripts/setup installs one (for "
+                                       "Japanese, fonts-vlgothic)")
+                            .arg(QLocale(language).nativeLanguageName())));
 }
 
 void TextFitTest::everyWindowFitsItsTexts() {
