@@ -91,4 +91,21 @@ QString ScoreTexts::NotRankedMessage() {
     return tr("This game was not ranked in the high scores, because a hint was used.");
 }
 
+QString ScoreTexts::RetryMessage(const ScoreFileFailure& failure) {
+    return FailureMessage(failure) + QStringLiteral("\n\n") +
+           //: After a failed save: the won game is still in memory
+           tr("Your game is kept until it is saved: try again, or give up and leave it out of the "
+              "high scores.");
+}
+
+QString ScoreTexts::TryAgainButton() {
+    //: The button that saves the won game again after a failed save
+    return tr("&Try Again");
+}
+
+QString ScoreTexts::GiveUpButton() {
+    //: The button that leaves the won game unsaved after a failed save
+    return tr("&Give Up");
+}
+
 }  // namespace corvella

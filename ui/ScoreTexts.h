@@ -11,8 +11,8 @@
 namespace corvella {
 
 // The words of the high scores that the score code leaves to the windows: the name prompt's
-// message, the place words and the messages of a failed save or Clear. Through Qt's translation
-// (context "ScoreTexts"), with the English texts as the sources.
+// message, the place words, the messages of a failed save or Clear and the choice a failed save
+// leaves. Through Qt's translation (context "ScoreTexts"), with the English texts as the sources.
 class ScoreTexts {
     Q_DECLARE_TR_FUNCTIONS(ScoreTexts)
 
@@ -29,6 +29,12 @@ class ScoreTexts {
     static QString FailureMessage(const ScoreFileFailure& failure);
     // Said after a won game that used a hint, before the high-score window.
     static QString NotRankedMessage();
+    // A won game's save that failed, with the choice it leaves: the failure's message, then a
+    // paragraph saying the game is kept until it is saved or given up.
+    static QString RetryMessage(const ScoreFileFailure& failure);
+    // "&Try Again" and "&Give Up": the buttons of that choice.
+    static QString TryAgainButton();
+    static QString GiveUpButton();
 
   private:
     static QString ReasonText(const FailureReason& reason);

@@ -16,15 +16,18 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text, QMe
     if (!picture.isNull()) {
         box.setIconPixmap(picture);
     }
-    // A message box sizes itself to its text alone; a row of the wanted width keeps it wider,
-    // and wide enough for its title.
-    minWidth = std::max(minWidth, TitleBarWidth(title));
+    KeepMessageWide(box, minWidth);
+    box.exec();
+}
+
+void KeepMessageWide(QMessageBox& box, int minWidth) {
+    // A row of the wanted width below the rest keeps the box wider.
+    minWidth = std::max(minWidth, TitleBarWidth(box.windowTitle()));
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid != nullptr) {
         grid->addItem(new QSpacerItem(minWidth, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    box.exec();
 }
 
 }  // namespace corvella

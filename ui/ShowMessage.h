@@ -16,4 +16,8 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text,
                  QMessageBox::Icon icon = QMessageBox::NoIcon, const QPixmap& picture = {},
                  int minWidth = 0);
 
+// Makes `box` at least `minWidth` wide, and wide enough for its title to be read whole, as every
+// message of the game is: a message box sizes itself to its text and buttons alone.
+void KeepMessageWide(QMessageBox& box, int minWidth = 0);
+
 }  // namespace corvella

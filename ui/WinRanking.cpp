@@ -3,6 +3,8 @@
 #include <utility>
 #include <variant>
 
+#include "SaveFailedBox.h"
+#include "SaveUntilSettled.h"
 #include "ScoreTexts.h"
 #include "ShowMessage.h"
 #include "frmInputName.h"
@@ -25,7 +27,12 @@ void WinRanking::Run(std::int64_t moves, std::int64_t seconds, bool mayRank) {
     }
     ScoreTable table = file_.LoadScores(busy_);
     if (const Places places = InsertResult(table, moves, seconds); places.Any()) {
-        table = Save(moves, seconds, AskName(places));
+        std::optional<ScoreTable> saved = Save(moves, seconds, AskName(places));
+        if (!saved && !wanted_()) {
+            return;
+        }
+        // Given up: the window shows what the file holds, without the game.
+        table = saved ? std::move(*saved) : file_.LoadScores(busy_);
     }
     ShowScores(table);
 }
@@ -38,17 +45,21 @@ std::string WinRanking::AskName(Places HSPos) {
     return dialog.GetName(HSPos);
 }
 
-ScoreTable WinRanking::Save(std::int64_t moves, std::int64_t seconds, const std::string& name) {
-    // Another copy of the game may have saved or cleared while the player typed: the game goes
-    // into the table as the file holds it now, so their entries stay unless it beats them.
-    std::variant<ScoreTable, ScoreFileFailure> saved =
-        file_.SaveResult(moves, seconds, name, busy_);
-    if (const auto* failure = std::get_if<ScoreFileFailure>(&saved)) {
-        // The message is the only account of the game: the window shows what the file holds.
-        ShowScoreFileError(parent_, *failure);
-        return file_.LoadScores(busy_);
-    }
-    return std::get<ScoreTable>(std::move(saved));
+std::optional<ScoreTable> WinRanking::Save(std::int64_t moves, std::int64_t seconds,
+                                           const std::string& name) {
+    // Another copy of the game may have saved or cleared while the player typed, or between two
+    // tries: each try puts the game into the table as the file holds it then, so their entries
+    // stay unless it beats them.
+    return SaveUntilSettled({
+        .attempt = [&] { return file_.SaveResult(moves, seconds, name, busy_); },
+        .mayAsk = wanted_,
+        .ask =
+            [this](const ScoreFileFailure& failure) {
+                SaveFailedBox box(parent_, failure);
+                return box.Ask();
+            },
+        .tell = [this](const ScoreFileFailure& failure) { ShowScoreFileError(parent_, failure); },
+    });
 }
 
 void WinRanking::ShowScores(const ScoreTable& table) {

@@ -1,6 +1,7 @@
 // The ranking at the end of a won game, through the real windows on the offscreen platform: the
-// name prompt, the messages, the high-score window and the score file behind them, with another
-// copy of the game saving, clearing or holding the file meanwhile.
+// name prompt, the messages, a failed save's choice to try again, the high-score window and the
+// score file behind them, with another copy of the game saving, clearing or holding the file
+// meanwhile, and a full disk.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <sched.h>
 #include <functional>
 #include <variant>
 
+#include "SaveFailedBox.h"
 #include "ScoreFile.h"
 #include "TableOf.h"
 #include "WinRanking.h"
@@ -81,17 +87,31 @@ class WinRankingTest : public QObject {
     void aFailedSaveIsToldAndTheGameIsNotShownAsSaved();
     void afterAFailedSaveTheWindowShowsWhatTheFileHolds();
     void noWindowOpensOnceTheGameIsToClose();
+    void aFailedSaveTriedAgainLandsOnceTheCauseIsGone();
+    void aSaveThatFailsAgainAsksAgainUntilGivenUp_data();
+    void aSaveThatFailsAgainAsksAgainUntilGivenUp();
+    void aSaveTheLockKeptOutLandsWhenTriedAgainOnceItIsFree();
+    void aSaveThatFoundTheDiskFullLandsWhenTriedAgainWithRoom();
+    void aCloseAskedDuringTheWaitTellsTheFailureOnceAndAsksNothing();
 
   private:
     // Ranks a won game of `moves` and `seconds` into the file at `path` (the folder's score file
     // by default) and answers every window it opens: a message box is recorded as "message:
     // TEXT" (marked where the text could be read as markup), the name prompt as "name: MESSAGE"
     // (runs whileNaming_, then types name_ and presses Enter, or closes the prompt when name_ is
-    // null), the high-score window as "scores" (recording what it shows and the file's bytes then).
-    // A wait for the file shows as "wait" (and runs onWait_).
+    // null), a failed save's choice as "retry: TEXT" (runs onRetry_, then answers with the next of
+    // answers_: "Enter", "Esc" or "close" for its close box; Esc once they run out), the
+    // high-score window as "scores" (recording what it shows and the file's bytes then). A wait
+    // for the file shows as "wait" (and runs onWait_). wanted_ answers whether windows are still
+    // wanted.
     void Rank(std::int64_t moves, std::int64_t seconds, bool mayRank = true, QString path = {},
               bool wanted = true);
     void Answer(QWidget* modal);
+    void AnswerRetry(corvella::SaveFailedBox* box);
+    // Leaves a folder with something in it where the save writes its new file: saves fail, and
+    // the file keeps its table, until it is removed.
+    void BlockSaves() const;
+    void UnblockSaves() const;
     QString FilePath() const { return folder_->filePath(QStringLiteral("Corvella.ini")); }
     ScoreTable Loaded() const { return ScoreFile(FilePath().toStdString()).LoadScores(); }
 
@@ -100,6 +120,9 @@ class WinRankingTest : public QObject {
     QString name_;
     std::function<void()> whileNaming_;
     std::function<void()> onWait_;
+    std::function<void()> onRetry_;
+    QStringList answers_;
+    bool wanted_ = true;
     QStringList windows_;
     QString shown_;
     QByteArray fileWhenShown_;
@@ -111,6 +134,9 @@ void WinRankingTest::init() {
     name_ = QStringLiteral("Vessimo");
     whileNaming_ = {};
     onWait_ = {};
+    onRetry_ = {};
+    answers_.clear();
+    wanted_ = true;
     windows_.clear();
     shown_.clear();
     fileWhenShown_.clear();
@@ -149,13 +175,15 @@ void WinRankingTest::Rank(std::int64_t moves, std::int64_t seconds, bool mayRank
             return corvella::frmHS::YourScores{QStringLiteral("Moves: 7"),
                                                QStringLiteral("Time: 0:07")};
         },
-        [wanted] { return wanted; });
+        [this, wanted] { return wanted && wanted_; });
     ranking.Run(moves, seconds, mayRank);
     answerer.stop();
 }
 
 void WinRankingTest::Answer(QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    if (auto* retry = qobject_cast<corvella::SaveFailedBox*>(modal)) {
+        AnswerRetry(retry);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         // A message is never read as markup.
         const bool plain = box->textFormat() == Qt::PlainText;
         windows_ << QStringLiteral("message: ") + box->text() +
@@ -179,6 +207,29 @@ void WinRankingTest::Answer(QWidget* modal) {
         fileWhenShown_ = FileBytes(path_);
         QTest::keyClick(modal, Qt::Key_Return);
     }
+}
+
+void WinRankingTest::AnswerRetry(corvella::SaveFailedBox* box) {
+    const bool plain = box->textFormat() == Qt::PlainText;
+    windows_ << QStringLiteral("retry: ") + box->text() +
+                    (plain ? QString() : QStringLiteral(" (not plain text)"));
+    if (onRetry_) {
+        onRetry_();
+    }
+    const QString answer = answers_.isEmpty() ? QStringLiteral("Esc") : answers_.takeFirst();
+    if (answer == QLatin1String("close")) {
+        box->close();
+    } else {
+        QTest::keyClick(box, answer == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+    }
+}
+
+void WinRankingTest::BlockSaves() const {
+    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("Corvella.ini.new/inside")));
+}
+
+void WinRankingTest::UnblockSaves() const {
+    QVERIFY(QDir(folder_->filePath(QStringLiteral("Corvella.ini.new"))).removeRecursively());
 }
 
 void WinRankingTest::firstInBothHalvesAsksOnceSavesThenShows() {
@@ -343,8 +394,10 @@ void WinRankingTest::aFailedSaveIsToldAndTheGameIsNotShownAsSaved() {
     QCOMPARE(windows_,
              (QStringList{QStringLiteral("name: You got the 1rst and 1rst place for "
                                          "moves AND time! And your name is..."),
-                          QStringLiteral("message: Could not save the high scores to \"") +
-                              badPath + QStringLiteral("\": Not a directory"),
+                          QStringLiteral("retry: Could not save the high scores to \"") + badPath +
+                              QStringLiteral("\": Not a directory\n\nYour game is kept until it "
+                                             "is saved: try again, or give up and leave it out "
+                                             "of the high scores."),
                           QStringLiteral("scores")}));
     // There is no file to hold a table: the window shows the default one, without the game.
     QCOMPARE(shown_, QStringList(6, kDefaultPlace).join(QLatin1Char('|')));
@@ -356,10 +409,10 @@ void WinRankingTest::afterAFailedSaveTheWindowShowsWhatTheFileHolds() {
     QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
         return Ladder();
     }));
-    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("Corvella.ini.new/inside")));
+    BlockSaves();
     Rank(30, 50);
     QCOMPARE(windows_.size(), 3);
-    QVERIFY2(windows_[1].startsWith(QStringLiteral("message: Could not save the high scores")),
+    QVERIFY2(windows_[1].startsWith(QStringLiteral("retry: Could not save the high scores")),
              qPrintable(windows_[1]));
     QCOMPARE(windows_[2], QStringLiteral("scores"));
     QCOMPARE(shown_, QStringLiteral("40 1:40 A|60 1:50 B|80 2:00 C|90 0:30 D|95 0:40 E|99 0:50 F"));
@@ -372,6 +425,185 @@ void WinRankingTest::noWindowOpensOnceTheGameIsToClose() {
     QCOMPARE(windows_, QStringList());
     QVERIFY(Loaded() ==
             TableOf({{100, 100, ""}, kDefault, kDefault, {100, 100, ""}, kDefault, kDefault}));
+}
+
+void WinRankingTest::aFailedSaveTriedAgainLandsOnceTheCauseIsGone() {
+    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
+        return Ladder();
+    }));
+    BlockSaves();
+    // The player clears the way while the box is up, then presses Enter: Try Again.
+    onRetry_ = [this] { UnblockSaves(); };
+    answers_ = {QStringLiteral("Enter")};
+    Rank(30, 20);
+    QCOMPARE(windows_.size(), 3);
+    QVERIFY2(windows_[1].startsWith(QStringLiteral("retry: Could not save the high scores")),
+             qPrintable(windows_[1]));
+    QCOMPARE(windows_[2], QStringLiteral("scores"));
+    // The same game, with the name given before the failure, and the window shows it saved.
+    const QString game = QStringLiteral("30 0:20 Vessimo");
+    QCOMPARE(shown_, game + QStringLiteral("|40 1:40 A|60 1:50 B|") + game +
+                         QStringLiteral("|90 0:30 D|95 0:40 E"));
+    ScoreTable expected = TableOf({{30, 20, "Vessimo"},
+                                   {40, 100, "A"},
+                                   {60, 110, "B"},
+                                   {30, 20, "Vessimo"},
+                                   {90, 30, "D"},
+                                   {95, 40, "E"}});
+    QVERIFY(Loaded() == expected);
+    QCOMPARE(fileWhenShown_, FileBytes(FilePath()));
+}
+
+void WinRankingTest::aSaveThatFailsAgainAsksAgainUntilGivenUp_data() {
+    QTest::addColumn<QString>("giveUp");
+    QTest::newRow("Esc") << QStringLiteral("Esc");
+    QTest::newRow("the close box") << QStringLiteral("close");
+}
+
+void WinRankingTest::aSaveThatFailsAgainAsksAgainUntilGivenUp() {
+    QFETCH(QString, giveUp);
+    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
+        return Ladder();
+    }));
+    const QByteArray before = FileBytes(FilePath());
+    BlockSaves();
+    answers_ = {QStringLiteral("Enter"), QStringLiteral("Enter"), giveUp};
+    Rank(30, 50);
+    QCOMPARE(windows_.size(), 5);
+    QCOMPARE(windows_.value(0).left(5), QStringLiteral("name:"));
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY2(windows_[i].startsWith(QStringLiteral("retry: Could not save the high scores")),
+                 qPrintable(windows_[i]));
+    }
+    QCOMPARE(windows_[4], QStringLiteral("scores"));
+    // Given up: the window shows what the file holds, which is as it was.
+    QCOMPARE(shown_, QStringLiteral("40 1:40 A|60 1:50 B|80 2:00 C|90 0:30 D|95 0:40 E|99 0:50 F"));
+    QCOMPARE(FileBytes(FilePath()), before);
+}
+
+void WinRankingTest::aSaveTheLockKeptOutLandsWhenTriedAgainOnceItIsFree() {
+    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
+        return Ladder();
+    }));
+    // Another program holds the lock past the save's wait, and writes a table of its own just
+    // before it lets go: the retry builds on that table.
+    const QString theirs = folder_->filePath(QStringLiteral("theirs"));
+    QVERIFY(WriteBytes(theirs,
+                       "20\r\n130\r\nAnn\r\n57\r\n96\r\nBob\r\n80\r\n200\r\nCy\r\n"
+                       "60\r\n75\r\nDi\r\n90\r\n88\r\nEd\r\n100\r\n99\r\nFlo\r\n"));
+    QProcess holder;
+    holder.start(
+        QStringLiteral("flock"),
+        {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
+         QStringLiteral("echo held; cat >/dev/null; cat '%1' >'%2'").arg(theirs, FilePath())});
+    QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
+    bool letGo = false;
+    onRetry_ = [&] {
+        holder.closeWriteChannel();
+        letGo = holder.waitForFinished(10000) && holder.exitCode() == 0;
+    };
+    answers_ = {QStringLiteral("Enter")};
+    Rank(30, 50);
+    QVERIFY(letGo);
+    // The load waits too, then reads the table as the other program left it.
+    QCOMPARE(windows_.size(), 5);
+    QCOMPARE(windows_[0], QStringLiteral("wait"));
+    QVERIFY2(windows_[1].startsWith(QStringLiteral("name: ")), qPrintable(windows_[1]));
+    QCOMPARE(windows_[2], QStringLiteral("wait"));
+    QVERIFY2(windows_[3].startsWith(QStringLiteral("retry: Could not save the high scores to \"") +
+                                    FilePath() + QStringLiteral("\": the score file is in use")),
+             qPrintable(windows_[3]));
+    QCOMPARE(windows_[4], QStringLiteral("scores"));
+    // Ann's 20 moves stay first; this game of 30 comes second, and first by time.
+    QCOMPARE(shown_, QStringLiteral("20 2:10 Ann|30 0:50 Vessimo|57 1:36 Bob|30 0:50 Vessimo|"
+                                    "60 1:15 Di|90 1:28 Ed"));
+    QVERIFY(Loaded().Entry(2) == (HSEntry{30, 50, "Vessimo"}));
+    QVERIFY(Loaded().Entry(1) == (HSEntry{20, 130, "Ann"}));
+}
+
+namespace {
+
+// Mounts a small file system of its own over `folder`, in a mount namespace of this thread's own
+// so nothing else sees it. Root only; false where the system does not allow it.
+bool MountSmallFileSystem(const QString& folder) {
+    return geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                 "size=64k,mode=0755") == 0;
+}
+
+// Fills the file system holding `path`'s folder to the last byte with the file at `path`.
+void FillUp(const QString& path) {
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return;
+    }
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+}
+
+}  // namespace
+
+void WinRankingTest::aSaveThatFoundTheDiskFullLandsWhenTriedAgainWithRoom() {
+    if (!MountSmallFileSystem(folder_->path())) {
+        QSKIP("needs root and a private mount namespace for a small file system");
+    }
+    const auto unmount = qScopeGuard(
+        [this] { umount2(QFile::encodeName(folder_->path()).constData(), MNT_DETACH); });
+    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
+        return Ladder();
+    }));
+    const QString filler = folder_->filePath(QStringLiteral("filler"));
+    FillUp(filler);
+    // The player makes room while the box is up, then presses Enter: Try Again.
+    onRetry_ = [&] { QVERIFY(QFile::remove(filler)); };
+    answers_ = {QStringLiteral("Enter")};
+    Rank(30, 20);
+    QCOMPARE(windows_.size(), 3);
+    QVERIFY2(windows_[1].startsWith(QStringLiteral("retry: Could not save the high scores to \"") +
+                                    FilePath() + QStringLiteral("\": No space left on device")),
+             qPrintable(windows_[1]));
+    QCOMPARE(windows_[2], QStringLiteral("scores"));
+    ScoreTable expected = TableOf({{30, 20, "Vessimo"},
+                                   {40, 100, "A"},
+                                   {60, 110, "B"},
+                                   {30, 20, "Vessimo"},
+                                   {90, 30, "D"},
+                                   {95, 40, "E"}});
+    QVERIFY(Loaded() == expected);
+}
+
+void WinRankingTest::aCloseAskedDuringTheWaitTellsTheFailureOnceAndAsksNothing() {
+    const QByteArray fresh = "250\r\n600\r\nNot me\r\n";
+    QVERIFY(WriteBytes(FilePath(), fresh.repeated(6)));
+    // The lock stays held past the save's wait; the player asks to close the game during it.
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
+                                           QStringLiteral("echo held; exec cat")});
+    QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
+    const auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    onWait_ = [this] {
+        if (windows_.contains(QStringLiteral("name: You got the 1rst and 1rst place for moves AND "
+                                             "time! And your name is..."))) {
+            wanted_ = false;
+        }
+    };
+    answers_ = {QStringLiteral("Enter")};
+    Rank(30, 50);
+    QCOMPARE(windows_,
+             (QStringList{QStringLiteral("wait"),
+                          QStringLiteral("name: You got the 1rst and 1rst place for "
+                                         "moves AND time! And your name is..."),
+                          QStringLiteral("wait"),
+                          QStringLiteral("message: Could not save the high scores to \"") +
+                              FilePath() + QStringLiteral("\": the score file is in use")}));
+    QCOMPARE(FileBytes(FilePath()), fresh.repeated(6));
 }
 
 QTEST_MAIN(WinRankingTest)

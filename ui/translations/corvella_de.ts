@@ -178,6 +178,21 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>„%1“ ist eine symbolische Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den alle schreiben dürfen; ihr wird nicht gefolgt</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>Ihre Partie bleibt erhalten, bis sie gespeichert ist. Versuchen Sie es erneut, oder geben Sie auf – dann kommt sie nicht in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>&amp;Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>&amp;Aufgeben</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>

@@ -178,6 +178,21 @@ Publicado bajo la licencia MIT.</translation>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>«%1» es un enlace simbólico que otro usuario creó en una carpeta en la que todos pueden escribir; no se sigue</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>Tu partida se conserva hasta que quede guardada: vuelve a intentarlo o abandona para dejarla fuera de los récords.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>&amp;Abandonar</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>

@@ -178,6 +178,21 @@ Distribué sous licence MIT.</translation>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>«&#xa0;%1&#xa0;» est un lien symbolique qu’un autre utilisateur a créé dans un dossier où tout le monde peut écrire&#x202f;; il n’est pas suivi</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>Votre partie est conservée jusqu’à ce qu’elle soit enregistrée&#xa0;: réessayez, ou abandonnez et elle n’entrera pas dans les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>&amp;Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>

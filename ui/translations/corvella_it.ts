@@ -178,6 +178,21 @@ Distribuito con licenza MIT.</translation>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>«%1» è un collegamento simbolico creato da un altro utente in una cartella in cui tutti possono scrivere; non viene seguito</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>La partita resta in memoria finché non viene salvata: riprova, oppure abbandona e resterà fuori dalla classifica.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>&amp;Riprova</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>&amp;Abbandona</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>

@@ -177,6 +177,21 @@ MITライセンスで公開されています。</translation>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>「%1」は、誰でも書き込めるフォルダーに他のユーザーが作ったシンボリックリンクのため、たどりません</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>ゲームの結果は保存できるまで残ります。もう一度試すか、あきらめてハイスコアに登録しないかを選んでください。</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>再試行(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>あきらめる(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>

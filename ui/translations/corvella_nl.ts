@@ -178,6 +178,21 @@ Uitgebracht onder de MIT-licentie.</translation>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>“%1” is een symbolische koppeling die een andere gebruiker heeft gemaakt in een map waarin iedereen mag schrijven; deze wordt niet gevolgd</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>Je spel blijft bewaard tot het is opgeslagen: probeer het opnieuw, of geef op, dan telt het niet mee voor de topscores.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>&amp;Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>Op&amp;geven</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>

@@ -179,6 +179,21 @@ Udostępniono na licencji MIT.</translation>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>„%1” to dowiązanie symboliczne utworzone przez innego użytkownika w katalogu, w którym każdy może zapisywać; gra z niego nie korzysta</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>Twoja partia czeka w pamięci, aż uda się ją zapisać: spróbuj ponownie albo zrezygnuj, a nie trafi do najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>&amp;Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>&amp;Zrezygnuj</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>

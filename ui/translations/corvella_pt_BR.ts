@@ -178,6 +178,21 @@ Distribuído sob a licença MIT.</translation>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>“%1” é um link simbólico criado por outro usuário em uma pasta em que todos podem gravar; por isso, não será seguido</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>Sua partida fica guardada até ser salva: tente de novo ou desista para deixá-la fora dos recordes.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>&amp;Tentar de novo</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>&amp;Desistir</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>

@@ -179,6 +179,21 @@ Released under the MIT License.</source>
         <extracomment>%1 is the path of the link</extracomment>
         <translation>«%1» — символическая ссылка, которую другой пользователь создал в папке, доступной всем для записи; переход по ней не выполняется</translation>
     </message>
+    <message>
+        <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
+        <extracomment>After a failed save: the won game is still in memory</extracomment>
+        <translation>Партия не потеряна: она хранится, пока её не удастся сохранить. Попробуйте ещё раз или откажитесь — тогда она не попадёт в рекорды.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <extracomment>The button that saves the won game again after a failed save</extracomment>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
+        <translation>&amp;Отказаться</translation>
+    </message>
 </context>
 <context>
     <name>corvella::BoardView</name>
