@@ -66,6 +66,19 @@ QString Places(const QWidget* window) {
     return places.join(QLatin1Char('|'));
 }
 
+// Ladder() once a game of 30 moves and 20 seconds by Vessimo went in first in both halves, and
+// the places the high-score window then shows.
+ScoreTable LadderWithTheGame() {
+    return TableOf({{30, 20, "Vessimo"},
+                    {40, 100, "A"},
+                    {60, 110, "B"},
+                    {30, 20, "Vessimo"},
+                    {90, 30, "D"},
+                    {95, 40, "E"}});
+}
+const QString kLadderWithTheGameShown =
+    QStringLiteral("30 0:20 Vessimo|40 1:40 A|60 1:50 B|30 0:20 Vessimo|90 0:30 D|95 0:40 E");
+
 }  // namespace
 
 class WinRankingTest : public QObject {
@@ -441,16 +454,8 @@ void WinRankingTest::aFailedSaveTriedAgainLandsOnceTheCauseIsGone() {
              qPrintable(windows_[1]));
     QCOMPARE(windows_[2], QStringLiteral("scores"));
     // The same game, with the name given before the failure, and the window shows it saved.
-    const QString game = QStringLiteral("30 0:20 Vessimo");
-    QCOMPARE(shown_, game + QStringLiteral("|40 1:40 A|60 1:50 B|") + game +
-                         QStringLiteral("|90 0:30 D|95 0:40 E"));
-    ScoreTable expected = TableOf({{30, 20, "Vessimo"},
-                                   {40, 100, "A"},
-                                   {60, 110, "B"},
-                                   {30, 20, "Vessimo"},
-                                   {90, 30, "D"},
-                                   {95, 40, "E"}});
-    QVERIFY(Loaded() == expected);
+    QCOMPARE(shown_, kLadderWithTheGameShown);
+    QVERIFY(Loaded() == LadderWithTheGame());
     QCOMPARE(fileWhenShown_, FileBytes(FilePath()));
 }
 
@@ -567,13 +572,8 @@ void WinRankingTest::aSaveThatFoundTheDiskFullLandsWhenTriedAgainWithRoom() {
                                     FilePath() + QStringLiteral("\": No space left on device")),
              qPrintable(windows_[1]));
     QCOMPARE(windows_[2], QStringLiteral("scores"));
-    ScoreTable expected = TableOf({{30, 20, "Vessimo"},
-                                   {40, 100, "A"},
-                                   {60, 110, "B"},
-                                   {30, 20, "Vessimo"},
-                                   {90, 30, "D"},
-                                   {95, 40, "E"}});
-    QVERIFY(Loaded() == expected);
+    QCOMPARE(shown_, kLadderWithTheGameShown);
+    QVERIFY(Loaded() == LadderWithTheGame());
 }
 
 void WinRankingTest::aCloseAskedDuringTheWaitTellsTheFailureOnceAndAsksNothing() {
