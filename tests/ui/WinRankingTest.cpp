@@ -124,6 +124,10 @@ class WinRankingTest : public QObject {
     // Leaves a folder with something in it where the save writes its new file: saves fail, and
     // the file keeps its table, until it is removed.
     void BlockSaves() const;
+    // Starts `holder` as another program (flock) that holds the file's lock until its input is
+    // closed, then writes a table whose first moves entry is Ann's `annsMoves` and lets go. False
+    // when it did not take the lock.
+    bool HoldTheLockThenWrite(QProcess& holder, int annsMoves) const;
     void UnblockSaves() const;
     QString FilePath() const { return folder_->filePath(QStringLiteral("Corvella.ini")); }
     ScoreTable Loaded() const { return ScoreFile(FilePath().toStdString()).LoadScores(); }
@@ -243,6 +247,21 @@ void WinRankingTest::BlockSaves() const {
 
 void WinRankingTest::UnblockSaves() const {
     QVERIFY(QDir(folder_->filePath(QStringLiteral("Corvella.ini.new"))).removeRecursively());
+}
+
+bool WinRankingTest::HoldTheLockThenWrite(QProcess& holder, int annsMoves) const {
+    const QString theirs = folder_->filePath(QStringLiteral("theirs"));
+    const QByteArray table = QByteArray::number(annsMoves) +
+                             "\r\n130\r\nAnn\r\n57\r\n96\r\nBob\r\n80\r\n200\r\nCy\r\n"
+                             "60\r\n75\r\nDi\r\n90\r\n88\r\nEd\r\n100\r\n99\r\nFlo\r\n";
+    if (!WriteBytes(theirs, table)) {
+        return false;
+    }
+    holder.start(
+        QStringLiteral("flock"),
+        {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
+         QStringLiteral("echo held; cat >/dev/null; cat '%1' >'%2'").arg(theirs, FilePath())});
+    return holder.waitForReadyRead(10000);
 }
 
 void WinRankingTest::firstInBothHalvesAsksOnceSavesThenShows() {
@@ -377,16 +396,8 @@ void WinRankingTest::aWaitForAnotherCopyShowsBusyThenGoesOn() {
     QVERIFY(WriteBytes(FilePath(), fresh.repeated(6)));
     // Another copy in the middle of its save: it holds the lock until this copy waits for it,
     // then writes its table and lets go.
-    const QString theirs = folder_->filePath(QStringLiteral("theirs"));
-    QVERIFY(WriteBytes(theirs,
-                       "41\r\n130\r\nAnn\r\n57\r\n96\r\nBob\r\n80\r\n200\r\nCy\r\n"
-                       "60\r\n75\r\nDi\r\n90\r\n88\r\nEd\r\n100\r\n99\r\nFlo\r\n"));
     QProcess holder;
-    holder.start(
-        QStringLiteral("flock"),
-        {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
-         QStringLiteral("echo held; cat >/dev/null; cat '%1' >'%2'").arg(theirs, FilePath())});
-    QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
+    QVERIFY2(HoldTheLockThenWrite(holder, 41), "the flock program did not take the lock");
     onWait_ = [&] { holder.closeWriteChannel(); };
     Rank(30, 50);
     QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished(10000));
@@ -492,16 +503,8 @@ void WinRankingTest::aSaveTheLockKeptOutLandsWhenTriedAgainOnceItIsFree() {
     }));
     // Another program holds the lock past the save's wait, and writes a table of its own just
     // before it lets go: the retry builds on that table.
-    const QString theirs = folder_->filePath(QStringLiteral("theirs"));
-    QVERIFY(WriteBytes(theirs,
-                       "20\r\n130\r\nAnn\r\n57\r\n96\r\nBob\r\n80\r\n200\r\nCy\r\n"
-                       "60\r\n75\r\nDi\r\n90\r\n88\r\nEd\r\n100\r\n99\r\nFlo\r\n"));
     QProcess holder;
-    holder.start(
-        QStringLiteral("flock"),
-        {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
-         QStringLiteral("echo held; cat >/dev/null; cat '%1' >'%2'").arg(theirs, FilePath())});
-    QVERIFY2(holder.waitForReadyRead(10000), "the flock program did not take the lock");
+    QVERIFY2(HoldTheLockThenWrite(holder, 20), "the flock program did not take the lock");
     bool letGo = false;
     onRetry_ = [&] {
         holder.closeWriteChannel();
