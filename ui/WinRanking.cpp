@@ -28,11 +28,15 @@ void WinRanking::Run(std::int64_t moves, std::int64_t seconds, bool mayRank) {
     ScoreTable table = file_.LoadScores(busy_);
     if (const Places places = InsertResult(table, moves, seconds); places.Any()) {
         std::optional<ScoreTable> saved = Save(moves, seconds, AskName(places));
-        if (!saved && !wanted_()) {
-            return;
+        if (!saved) {
+            // A game about to close shows nothing more; one given up shows what the file holds,
+            // without the game.
+            if (!wanted_()) {
+                return;
+            }
+            saved = file_.LoadScores(busy_);
         }
-        // Given up: the window shows what the file holds, without the game.
-        table = saved ? std::move(*saved) : file_.LoadScores(busy_);
+        table = std::move(*saved);
     }
     ShowScores(table);
 }
