@@ -1,13 +1,14 @@
 // Corvella: the 4 x 4 sliding-tile puzzle. Opens the game's window and runs until it is closed.
 #include <QApplication>
 
+#include "GameTitle.h"
 #include "MainFrm.h"
 #include "ScoreFilePath.h"
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Corvella"));
+    QApplication::setApplicationName(corvella::GameTitle());
     QApplication::setDesktopFileName(QStringLiteral("corvella"));
     // The desktop's language, where the game has it; English otherwise.
     const corvella::Translations translations;

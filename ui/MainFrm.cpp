@@ -13,6 +13,7 @@
 #include "FittedLabel.h"
 #include "GameMenus.h"
 #include "GameTexts.h"
+#include "GameTitle.h"
 #include "KeyCatcher.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
@@ -51,7 +52,7 @@ MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
       game_(*clock_, *random_),
       scoreFile_(std::move(scoreFilePath)),
       hintRunner_(std::move(hintSearch)) {
-    setWindowTitle(QStringLiteral("Corvella"));
+    setWindowTitle(GameTitle());
     setWindowIcon(AppIcon());
     setWindowFlags(TitleAndCloseOnly(Qt::Window));
     BuildControls();

@@ -2,14 +2,15 @@
 
 #include <QPushButton>
 
+#include "GameTitle.h"
 #include "ScoreTexts.h"
 #include "ShowMessage.h"
 
 namespace corvella {
 
 SaveFailedBox::SaveFailedBox(QWidget* parent, const ScoreFileFailure& failure)
-    : QMessageBox(QMessageBox::Warning, QStringLiteral("Corvella"),
-                  ScoreTexts::RetryMessage(failure), QMessageBox::NoButton, parent),
+    : QMessageBox(QMessageBox::Warning, GameTitle(), ScoreTexts::RetryMessage(failure),
+                  QMessageBox::NoButton, parent),
       tryAgain_(addButton(ScoreTexts::TryAgainButton(), QMessageBox::AcceptRole)) {
     setObjectName(QStringLiteral("SaveFailedBox"));
     setTextFormat(Qt::PlainText);

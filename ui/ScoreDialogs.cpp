@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "BusyInputFilter.h"
+#include "GameTitle.h"
 #include "ScoreTexts.h"
 #include "ShowMessage.h"
 
 namespace corvella {
 
 void ShowScoreFileError(QWidget* parent, const ScoreFileFailure& failure) {
-    ShowMessage(parent, QStringLiteral("Corvella"), ScoreTexts::FailureMessage(failure),
+    ShowMessage(parent, GameTitle(), ScoreTexts::FailureMessage(failure),
                 QMessageBox::Warning);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "GameTitle.h"
 #include "SaveFailedBox.h"
 #include "SaveUntilSettled.h"
 #include "ScoreTexts.h"
@@ -20,7 +21,7 @@ WinRanking::WinRanking(QWidget* parent, const ScoreFile& file, frmHS::YourScores
 
 void WinRanking::Run(std::int64_t moves, std::int64_t seconds, bool mayRank) {
     if (!mayRank) {
-        ShowMessage(parent_, QStringLiteral("Corvella"), ScoreTexts::NotRankedMessage(),
+        ShowMessage(parent_, GameTitle(), ScoreTexts::NotRankedMessage(),
                     QMessageBox::Information);
         ShowScores(file_.LoadScores(busy_));
         return;

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-namespace corvella::bench {
+namespace corvella {
 
 // This process's resident memory in MiB, read from /proc/self/status (0 where it cannot be read).
 inline double ResidentMiB() {
@@ -17,4 +17,4 @@ inline double ResidentMiB() {
     return 0.0;
 }
 
-}  // namespace corvella::bench
+}  // namespace corvella

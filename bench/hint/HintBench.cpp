@@ -41,6 +41,6 @@ int main(int argc, char* argv[]) {
     std::printf("first hint in a fresh process: %.1f ms\n", first);
     std::printf("hint time: median %.1f ms, 99th percentile %.1f ms, slowest %.1f ms\n",
                 ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
-    std::printf("resident memory after: %.1f MiB\n", corvella::bench::ResidentMiB());
+    std::printf("resident memory after: %.1f MiB\n", corvella::ResidentMiB());
     return 0;
 }

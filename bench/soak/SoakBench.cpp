@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
 
     std::mt19937 dice(20261215);
     QCoreApplication::processEvents();
-    const double startMiB = corvella::bench::ResidentMiB();
+    const double startMiB = corvella::ResidentMiB();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(moves));
     const int movesPerGame = std::max(1, moves / std::max(1, games));
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
         ++gamesPlayed;
     }
     QCoreApplication::processEvents();
-    const double endMiB = corvella::bench::ResidentMiB();
+    const double endMiB = corvella::ResidentMiB();
 
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());

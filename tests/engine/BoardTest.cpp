@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "BoardText.h"
+#include "NamePart.h"
 
 namespace corvella {
 namespace {
@@ -98,6 +100,12 @@ struct NeighbourCase {
 
 class BoardNeighbourTest : public ::testing::TestWithParam<NeighbourCase> {};
 
+std::string NeighbourName(const ::testing::TestParamInfo<NeighbourCase>& row) {
+    constexpr const char* kWays[] = {"Left", "Up", "Right", "Down"};
+    return "Cell" + testing::NamePart(row.param.cell) +
+           kWays[static_cast<int>(row.param.direction)];
+}
+
 TEST_P(BoardNeighbourTest, StopsAtTheEdge) {
     EXPECT_EQ(Board::Neighbour(GetParam().cell, GetParam().direction), GetParam().neighbour);
 }
@@ -110,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NeighbourCase{4, Direction::Left, -1}, NeighbourCase{3, Direction::Right, -1},
                       NeighbourCase{2, Direction::Up, -1}, NeighbourCase{13, Direction::Down, -1},
                       NeighbourCase{-1, Direction::Right, -1},
-                      NeighbourCase{16, Direction::Left, -1}));
+                      NeighbourCase{16, Direction::Left, -1}),
+    NeighbourName);
 
 struct BetweenCase {
     int from;
@@ -130,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BetweenCase{7, 3, Direction::Up}, BetweenCase{3, 15, Direction::Down},
                       BetweenCase{3, 4, std::nullopt},  // next in row order, but a row apart
                       BetweenCase{5, 10, std::nullopt}, BetweenCase{5, 5, std::nullopt},
-                      BetweenCase{-1, 3, std::nullopt}, BetweenCase{12, 16, std::nullopt}));
+                      BetweenCase{-1, 3, std::nullopt}, BetweenCase{12, 16, std::nullopt}),
+    [](const auto& row) {
+        return "From" + testing::NamePart(row.param.from) + "To" + testing::NamePart(row.param.to);
+    });
 
 struct PairCase {
     int cellA;
@@ -150,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PairCase{5, 6, true}, PairCase{5, 1, true}, PairCase{11, 15, true},
                       PairCase{3, 4, false},  // next in row order, but a row apart
                       PairCase{5, 10, false}, PairCase{12, 14, false}, PairCase{1, 9, false},
-                      PairCase{5, 5, false}, PairCase{-1, 0, false}, PairCase{15, 16, false}));
+                      PairCase{5, 5, false}, PairCase{-1, 0, false}, PairCase{15, 16, false}),
+    [](const auto& row) {
+        return "Cells" + testing::NamePart(row.param.cellA) + "And" +
+               testing::NamePart(row.param.cellB);
+    });
 
 TEST(DirectionTest, OppositeGoesBack) {
     EXPECT_EQ(Opposite(Direction::Left), Direction::Right);

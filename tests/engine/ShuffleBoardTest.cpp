@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "BoardText.h"
 #include "ClockSeededRandom.h"
 #include "FixedSeedRandom.h"
+#include "NamePart.h"
 #include "SequenceRandom.h"
 
 namespace corvella {
@@ -119,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{std::nextafter(1.0f, 0.0f), 4, 3},
                       // Positions at or past the blank's own shift one further.
                       TargetCase{0.0f, 1, 2}, TargetCase{0.5f, 2, 3}, TargetCase{0.9f, 3, 4},
-                      TargetCase{0.5f, 3, 2}));
+                      TargetCase{0.5f, 3, 2}),
+    [](const auto& row) {
+        return "Draw" + testing::NamePart(row.param.s) + "At" +
+               testing::NamePart(row.param.current);
+    });
 
 TEST(ShuffleBoardTest, EverySeedGivesAFullSolvableBoard) {
     // A seeded generator standing in for the clock, so a failure can be replayed.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace corvella {
 namespace {
@@ -27,7 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{0x80000000u, 0.5f}, DrawCase{0xC0000000u, 0.75f},
                       DrawCase{0xD1910D5Cu, 0.818619549f},
                       // The largest draw stays below 1: 1 - 2^-24.
-                      DrawCase{0xFFFFFFFFu, 0.99999994f}));
+                      DrawCase{0xFFFFFFFFu, 0.99999994f}),
+    [](const auto& row) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "Draw%08X", row.param.draw);
+        return std::string(hex);
+    });
 
 }  // namespace
 }  // namespace corvella

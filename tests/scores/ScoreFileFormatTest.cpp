@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NamePart.h"
 #include "ScoreFileFormat.h"
 #include "ScoreTables.h"
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberLineCase{"0x39", std::nullopt}, NumberLineCase{"57x", std::nullopt},
         NumberLineCase{"\xa0"
                        "57",
-                       std::nullopt}));
+                       std::nullopt}),
+    [](const auto& row) { return "Line_" + testing::NamePart(row.param.line); });
 
 std::string Repeated(const std::string& text, std::size_t times) {
     std::string repeated;
@@ -102,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::string(kMaxScoreLineBytes - 1, 'a')},
                       // Within the line limit as bytes, past it once read as Windows-1252.
                       NameLineCase{std::string(kMaxScoreLineBytes / 2 + 1, '\xe9'),
-                                   Repeated("\u00e9", kMaxScoreLineBytes / 2)}));
+                                   Repeated("\u00e9", kMaxScoreLineBytes / 2)}),
+    [](const auto& row) { return "Line_" + testing::NamePart(row.param.line); });
 
 // A device that never ends: `start`, then `pattern` over and over, unbuffered, counting what was
 // taken.
@@ -185,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "a b"},
                       SanitizeCase{"a\u0085b\u2028c\u2029d", "a b c d"},
                       SanitizeCase{"  Jos\u00e9 \u20ac ", "  Jos\u00e9 \u20ac "},
-                      SanitizeCase{"\U0001F600", "\U0001F600"}, SanitizeCase{"", ""}));
+                      SanitizeCase{"\U0001F600", "\U0001F600"}, SanitizeCase{"", ""}),
+    [](const auto& row) { return testing::NamePart(row.param.name); });
 
 TEST(TrimSpacesTest, RemovesSpaceCharactersOnly) {
     EXPECT_EQ(TrimSpaces("  Ann  "), "Ann");

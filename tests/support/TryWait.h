@@ -5,9 +5,9 @@
 // std::chrono timeout to int inside their expansion, which -Wconversion reports at every use.
 #include <QtTest>
 
-namespace corvella::test {
+namespace corvella {
 inline constexpr int kTryTimeoutMs = 5000;
-}  // namespace corvella::test
+}  // namespace corvella
 
 #define TRY_VERIFY_WITH_TIMEOUT(expr, timeoutMs)                                                \
     do {                                                                                        \
@@ -15,11 +15,11 @@ inline constexpr int kTryTimeoutMs = 5000;
         QVERIFY(expr);                                                                          \
     } while (false)
 
-#define TRY_VERIFY(expr) TRY_VERIFY_WITH_TIMEOUT(expr, ::corvella::test::kTryTimeoutMs)
+#define TRY_VERIFY(expr) TRY_VERIFY_WITH_TIMEOUT(expr, ::corvella::kTryTimeoutMs)
 
-#define TRY_COMPARE(actual, expected)                                             \
-    do {                                                                          \
-        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); }, \
-                                          ::corvella::test::kTryTimeoutMs));      \
-        QCOMPARE(actual, expected);                                               \
+#define TRY_COMPARE(actual, expected)                                                            \
+    do {                                                                                         \
+        static_cast<void>(                                                                       \
+            QTest::qWaitFor([&] { return (actual) == (expected); }, ::corvella::kTryTimeoutMs)); \
+        QCOMPARE(actual, expected);                                                              \
     } while (false)

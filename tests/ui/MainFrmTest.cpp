@@ -1148,6 +1148,13 @@ void MainFrmTest::hintTextCoversNeitherTileNorBlank_data() {
     //  9 10 12 15
     // 13 14 11  _    15 slides down
     QTest::newRow("tile above the blank") << "p14 p10 p11 p15" << 11 << 15 << "down";
+    // Nothing below the corner tile: the words go beside the tile and the blank, and only the
+    // blank keeps them from the wider room above the tile.
+    //  1  2  3  4
+    //  5  6  7  8
+    //  9 10 11  _
+    // 13 14 15 12    12 slides up
+    QTest::newRow("corner tile below the blank") << "p11" << 15 << 11 << "up";
 }
 
 void MainFrmTest::hintTextCoversNeitherTileNorBlank() {
