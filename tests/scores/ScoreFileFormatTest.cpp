@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -21,11 +22,45 @@ using testing::ValidLines;
 using testing::ValidTable;
 using testing::ValidTableWith;
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// A test name for the bytes of a line: letters and digits as they are, every other byte as _ and
+// its two hex digits, a run of four or more alike as one with its count ("a_x4096").
+std::string NameOfBytes(std::string_view bytes) {
+    if (bytes.empty()) {
+        return "Empty";
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string name;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        std::size_t run = 1;
+        while (at + run < bytes.size() && bytes[at + run] == bytes[at]) {
+            ++run;
+        }
+        const std::string one = std::isalnum(byte) != 0
+                                    ? std::string(1, static_cast<char>(byte))
+                                    : std::string{'_', kHex[byte >> 4], kHex[byte & 0xF]};
+        name += run >= 4 ? one + "_x" + std::to_string(run) + "_" : Repeated(one, run);
+        at += run;
+    }
+    return name;
+}
+
 // A number line put in place of entry 2's Moves (the 4th line).
 struct NumberLineCase {
     const char* line;
     std::optional<std::int16_t> moves;  // nothing: the whole file reads as the default table
 };
+void PrintTo(const NumberLineCase& line, std::ostream* out) {
+    *out << NameOfBytes(line.line);
+}
 
 class NumberLineTest : public ::testing::TestWithParam<NumberLineCase> {};
 
@@ -53,21 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
         NumberLineCase{"0x39", std::nullopt}, NumberLineCase{"57x", std::nullopt},
         NumberLineCase{"\xa0"
                        "57",
-                       std::nullopt}));
-
-std::string Repeated(const std::string& text, std::size_t times) {
-    std::string repeated;
-    for (std::size_t i = 0; i < times; ++i) {
-        repeated += text;
-    }
-    return repeated;
-}
+                       std::nullopt}),
+    [](const ::testing::TestParamInfo<NumberLineCase>& test) {
+        return NameOfBytes(test.param.line);
+    });
 
 // A name line put in place of entry 1's Name (the 3rd line).
 struct NameLineCase {
     std::string line;
     std::optional<std::string> name;  // nothing: the whole file reads as the default table
 };
+void PrintTo(const NameLineCase& line, std::ostream* out) {
+    *out << NameOfBytes(line.line);
+}
 
 class NameLineTest : public ::testing::TestWithParam<NameLineCase> {};
 
@@ -115,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "\u00e9" + std::string(kMaxScoreLineBytes - 2, 'a')},
                       // Within the line limit as bytes, past it once read as Windows-1252.
                       NameLineCase{std::string(kMaxScoreLineBytes / 2 + 1, '\xe9'),
-                                   Repeated("\u00e9", kMaxScoreLineBytes / 2)}));
+                                   Repeated("\u00e9", kMaxScoreLineBytes / 2)}),
+    [](const ::testing::TestParamInfo<NameLineCase>& test) {
+        return NameOfBytes(test.param.line);
+    });
 
 // The 18 lines "7" and what follows them in the file.
 struct AfterCase {
@@ -207,6 +243,9 @@ struct SanitizeCase {
     std::string name;
     std::string safe;
 };
+void PrintTo(const SanitizeCase& line, std::ostream* out) {
+    *out << NameOfBytes(line.name);
+}
 
 class SanitizeNameTest : public ::testing::TestWithParam<SanitizeCase> {};
 
@@ -227,7 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Bytes that are no UTF-8 character each stand for one.
                       SanitizeCase{"a\xff"
                                    "b\xc3",
-                                   "a\ufffdb\ufffd"}));
+                                   "a\ufffdb\ufffd"}),
+    [](const ::testing::TestParamInfo<SanitizeCase>& test) {
+        return NameOfBytes(test.param.name);
+    });
 
 TEST(TrimSpacesTest, RemovesSpaceCharactersOnly) {
     EXPECT_EQ(TrimSpaces("  Ann  "), "Ann");
