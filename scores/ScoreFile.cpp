@@ -7,11 +7,11 @@
 #include <utility>
 #include <variant>
 
-#include "DescriptorDevice.h"
 #include "FileDescriptor.h"
 #include "ScoreFileFormat.h"
 #include "ScoreFileLinks.h"
 #include "ScoreFileLock.h"
+#include "ScoreFileRead.h"
 #include "ScoreFileWrite.h"
 
 namespace corvella {
@@ -22,18 +22,6 @@ namespace {
 // load waits before it reads anyway. Both are far beyond the milliseconds a save takes.
 constexpr std::chrono::seconds kChangeLockWait{5};
 constexpr std::chrono::seconds kLoadLockWait{1};
-
-// The table in the file open at `fd`: the default table when it holds none, and nothing (with
-// errno) when reading it failed, which is not the same as a file that holds no table.
-std::optional<ScoreTable> ReadTable(int fd) {
-    DescriptorDevice device(fd);
-    ScoreTable table = ReadScoreTable(device);
-    if (device.ReadError() != 0) {
-        errno = device.ReadError();
-        return std::nullopt;
-    }
-    return table;
-}
 
 // How a change treats the file.
 struct ChangeRules {

@@ -34,7 +34,7 @@ class ScoreFile {
     explicit ScoreFile(std::string path);
 
     // The table in the file; the default table when the file is missing, is not a regular file,
-    // cannot be opened or read, or does not hold one (see ReadScoreTable). Never creates or
+    // cannot be opened or read, or does not hold one (see ParseScoreTable). Never creates or
     // changes it. Waits up to a second for a copy in the middle of a change, then reads anyway.
     ScoreTable LoadScores(const LockWaitSign& sign = {}) const;
 

@@ -1,15 +1,12 @@
 #include "ScoreFileFormat.h"
 
-#include <QByteArray>
-#include <QIODevice>
-#include <QString>
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "Utf8.h"
 
 namespace corvella {
 
@@ -25,12 +22,12 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-QString FromWindows1252(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
+std::string FromWindows1252(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 2);
     for (const char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
-        text.append(QChar(code >= 0x80 && code <= 0x9F ? kWindows1252High[code - 0x80u] : code));
+        AppendUtf8(text, code >= 0x80 && code <= 0x9F ? kWindows1252High[code - 0x80u] : code);
     }
     return text;
 }
@@ -40,12 +37,15 @@ QString FromWindows1252(std::string_view bytes) {
 // character its cut left incomplete is dropped instead of counting as a fault. A leading U+FEFF
 // is part of the name, not a byte-order mark.
 std::string TextOfLine(std::string_view bytes, bool cut) {
-    QStringDecoder utf8(QStringDecoder::Utf8, cut ? QStringDecoder::Flag::ConvertInitialBom
-                                                  : QStringDecoder::Flag::ConvertInitialBom |
-                                                        QStringDecoder::Flag::Stateless);
-    const QString text =
-        utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return (utf8.hasError() ? FromWindows1252(bytes) : text).toStdString();
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const Utf8Character character = FirstUtf8Character(bytes.substr(pos));
+        if (character.length == 0) {
+            return cut && character.incomplete ? std::string(bytes.substr(0, pos))
+                                               : FromWindows1252(bytes);
+        }
+        pos += character.length;
+    }
+    return std::string(bytes);
 }
 
 // A text cut to at most `maxBytes` bytes without splitting a UTF-8 character.
@@ -60,79 +60,38 @@ std::string CutToCharacters(std::string text, std::size_t maxBytes) {
     return text;
 }
 
-// One line of the score file without its line end; `cut` when it was longer than
-// kMaxScoreLineBytes and `bytes` holds only its start.
+// One line of the score file without its line end, cut to kMaxScoreLineBytes; `cut` when it was
+// longer.
 struct Line {
-    std::string bytes;
+    std::string_view bytes;
     bool cut = false;
 };
 
-// Reads the score file line by line with bounded memory: a line is kept up to the length limit
-// and the rest of an overlong one skipped, and the whole read stops after kMaxScoreFileBytes.
-class LineReader {
+// Splits the start of the score file into lines, looking no further than the read limit.
+class LineSplitter {
   public:
-    explicit LineReader(QIODevice& device) : device_(device) {}
+    explicit LineSplitter(std::string_view bytes)
+        : rest_(bytes.substr(0, kMaxScoreFileBytes)), goesOn_(bytes.size() > kMaxScoreFileBytes) {}
 
-    // The next line, or nothing at the end of the data or past the read limit. A last line
-    // without a line end counts. An overlong line comes back cut; with `skipOverlong` false
-    // nothing after its start is read.
-    std::optional<Line> Next(bool skipOverlong) {
-        // The longest line, its CR, and one byte more that shows the line is longer still.
-        constexpr std::size_t kKeep = kMaxScoreLineBytes + 2;
-        Line line;
-        bool ended = false;
-        bool any = false;
-        while (!ended && line.bytes.size() < kKeep) {
-            const QByteArray chunk = Take(kKeep - line.bytes.size() + 1);
-            if (chunk.isEmpty()) {
-                break;
-            }
-            any = true;
-            ended = chunk.endsWith('\n');
-            line.bytes.append(chunk.constData(),
-                              static_cast<std::size_t>(chunk.size()) - (ended ? 1 : 0));
-        }
-        if (!any || budget_ < 0) {
+    // The next line, or nothing at the end of the file or when the line does not end before the
+    // read limit. A last line without a line end counts.
+    std::optional<Line> Next() {
+        const std::size_t end = rest_.find('\n');
+        if (rest_.empty() || (end == std::string_view::npos && goesOn_)) {
             return std::nullopt;
         }
-        if (!ended && line.bytes.size() >= kKeep) {
-            line.cut = true;
-            if (skipOverlong && !SkipRestOfLine()) {
-                return std::nullopt;
-            }
-        } else if (ended && !line.bytes.empty() && line.bytes.back() == '\r') {
-            line.bytes.pop_back();
+        std::string_view bytes = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        if (end != std::string_view::npos && !bytes.empty() && bytes.back() == '\r') {
+            bytes.remove_suffix(1);
         }
-        if (line.bytes.size() > kMaxScoreLineBytes) {
-            line.cut = true;
-            line.bytes.resize(kMaxScoreLineBytes);
-        }
-        return line;
+        const bool cut = bytes.size() > kMaxScoreLineBytes;
+        return Line{bytes.substr(0, kMaxScoreLineBytes), cut};
     }
 
   private:
-    QByteArray Take(std::size_t most) {
-        QByteArray chunk = device_.readLine(static_cast<qint64>(most));
-        budget_ -= chunk.size();
-        return chunk;
-    }
-
-    // Reads up to the end of the current line; false when the read limit came first.
-    bool SkipRestOfLine() {
-        constexpr std::size_t kChunk = 64 * 1024;
-        for (;;) {
-            const QByteArray chunk = Take(kChunk);
-            if (budget_ < 0) {
-                return false;
-            }
-            if (chunk.isEmpty() || chunk.endsWith('\n')) {
-                return true;
-            }
-        }
-    }
-
-    QIODevice& device_;
-    qint64 budget_ = static_cast<qint64>(kMaxScoreFileBytes);
+    std::string_view rest_;
+    bool goesOn_;
 };
 
 // A number line: spaces, an optional sign, decimal digits, spaces; within the signed 16-bit range.
@@ -165,15 +124,15 @@ std::optional<std::int16_t> ParseNumber(std::string_view line) {
 }
 
 // A number line; one too long to hold a number is not one.
-std::optional<std::int16_t> ReadNumber(LineReader& reader) {
-    const std::optional<Line> line = reader.Next(false);
+std::optional<std::int16_t> ReadNumber(LineSplitter& lines) {
+    const std::optional<Line> line = lines.Next();
     return line && !line->cut ? ParseNumber(line->bytes) : std::nullopt;
 }
 
 // A name line as text. One too long is cut to the line limit (the game itself never writes a
 // name near it), so a hand-edited name cannot cost the other entries their places.
-std::optional<std::string> ReadName(LineReader& reader) {
-    const std::optional<Line> line = reader.Next(true);
+std::optional<std::string> ReadName(LineSplitter& lines) {
+    const std::optional<Line> line = lines.Next();
     if (!line) {
         return std::nullopt;
     }
@@ -190,14 +149,17 @@ std::string NameLine(std::string_view name) {
 }  // namespace
 
 std::string SanitizeName(std::string_view name) {
-    QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    for (QChar& character : text) {
-        const char16_t code = character.unicode();
-        if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
-            character = QLatin1Char(' ');
-        }
+    std::string safe;
+    safe.reserve(name.size());
+    while (!name.empty()) {
+        const Utf8Character character = FirstUtf8Character(name);
+        const char32_t code = character.length == 0 ? U'\uFFFD' : character.code;
+        const bool control =
+            code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+        AppendUtf8(safe, control ? U' ' : code);
+        name.remove_prefix(std::max<std::size_t>(character.length, 1));
     }
-    return text.toStdString();
+    return safe;
 }
 
 std::string TrimSpaces(std::string_view name) {
@@ -208,13 +170,13 @@ std::string TrimSpaces(std::string_view name) {
     return std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
 }
 
-ScoreTable ReadScoreTable(QIODevice& device) {
-    LineReader reader(device);
+ScoreTable ParseScoreTable(std::string_view bytes) {
+    LineSplitter lines(bytes);
     ScoreTable table;
     for (int i = 1; i <= ScoreTable::kEntries; ++i) {
-        const std::optional<std::int16_t> moves = ReadNumber(reader);
-        const std::optional<std::int16_t> time = moves ? ReadNumber(reader) : std::nullopt;
-        std::optional<std::string> name = time ? ReadName(reader) : std::nullopt;
+        const std::optional<std::int16_t> moves = ReadNumber(lines);
+        const std::optional<std::int16_t> time = moves ? ReadNumber(lines) : std::nullopt;
+        std::optional<std::string> name = time ? ReadName(lines) : std::nullopt;
         if (!name) {
             return ScoreTable::Default();
         }

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "FileDescriptor.h"
+#include "ScoreFileRead.h"
 
 namespace corvella {
 
@@ -36,27 +37,6 @@ std::optional<int> WriteAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(written);
     }
     return std::nullopt;
-}
-
-// Up to `size` bytes from the start of the file; nothing (with errno) when reading fails.
-std::optional<std::string> ReadStart(int fd, std::size_t size) {
-    std::string bytes(size, '\0');
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
-    return bytes;
 }
 
 // Why a new file could not replace the old one, and whether the folder refused it, which writing
@@ -175,7 +155,7 @@ std::optional<int> OverwriteFromStart(int fd, const std::string& bytes, off_t ol
 // Whether the file at `path` holds exactly `bytes`.
 bool HoldsExactly(const std::string& path, const std::string& bytes) {
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    return fd.valid() && ReadStart(fd.get(), bytes.size() + 1) == bytes;
+    return fd.valid() && ReadFileStart(fd.get(), bytes.size() + 1) == bytes;
 }
 
 // Rewrites the regular file `target` in place with `bytes`; a failed step puts the old bytes
@@ -190,7 +170,7 @@ std::optional<int> RewriteInPlace(const std::string& target, const std::string& 
         return EINVAL;
     }
     const std::optional<std::string> oldStart =
-        ReadStart(fd.get(), std::min(static_cast<std::size_t>(info.st_size), bytes.size()));
+        ReadFileStart(fd.get(), std::min(static_cast<std::size_t>(info.st_size), bytes.size()));
     if (!oldStart) {
         return errno;
     }

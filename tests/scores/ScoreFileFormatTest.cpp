@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QIODevice>
-
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "NamePart.h"
@@ -21,11 +22,22 @@ using testing::ValidLines;
 using testing::ValidTable;
 using testing::ValidTableWith;
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 // A number line put in place of entry 2's Moves (the 4th line).
 struct NumberLineCase {
     const char* line;
     std::optional<std::int16_t> moves;  // nothing: the whole file reads as the default table
 };
+void PrintTo(const NumberLineCase& line, std::ostream* out) {
+    *out << testing::NamePart(line.line);
+}
 
 class NumberLineTest : public ::testing::TestWithParam<NumberLineCase> {};
 
@@ -54,21 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
         NumberLineCase{"\xa0"
                        "57",
                        std::nullopt}),
-    [](const auto& row) { return "Line_" + testing::NamePart(row.param.line); });
-
-std::string Repeated(const std::string& text, std::size_t times) {
-    std::string repeated;
-    for (std::size_t i = 0; i < times; ++i) {
-        repeated += text;
-    }
-    return repeated;
-}
+    [](const ::testing::TestParamInfo<NumberLineCase>& test) {
+        return "Line_" + testing::NamePart(test.param.line);
+    });
 
 // A name line put in place of entry 1's Name (the 3rd line).
 struct NameLineCase {
     std::string line;
     std::optional<std::string> name;  // nothing: the whole file reads as the default table
 };
+void PrintTo(const NameLineCase& line, std::ostream* out) {
+    *out << testing::NamePart(line.line);
+}
 
 class NameLineTest : public ::testing::TestWithParam<NameLineCase> {};
 
@@ -91,6 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameLineCase{"\xed\xa0\x80", "\u00ed\u00a0\u20ac"},  // no UTF-8 surrogates
                       NameLineCase{"\xc0\x80", "\u00c0\u20ac"},            // no overlong forms
                       NameLineCase{"\xf4\x90\x80\x80", "\u00f4\u0090\u20ac\u20ac"},  // > U+10FFFF
+                      NameLineCase{"\xf0\x9f\x98\x80", "\U0001F600"},                // four bytes
+                      NameLineCase{"\xe0\x80\x80", "\u00e0\u20ac\u20ac"},  // overlong, 3 bytes
+                      NameLineCase{"\xf0\x80\x80\x80", "\u00f0\u20ac\u20ac\u20ac"},  // and 4
+                      NameLineCase{"A\x80", "A\u20ac"},          // a lone continuation byte
+                      NameLineCase{"\xc1\xbf", "\u00c1\u00bf"},  // a lead byte never used
+                      NameLineCase{"\xf5\x80\x80\x80", "\u00f5\u20ac\u20ac\u20ac"},
+                      NameLineCase{"\xe2\x82", "\u00e2\u201a"},  // an uncut line's last char
                       NameLineCase{"\xef\xbb\xbf"
                                    "Ann",
                                    "\ufeffAnn"},  // not a byte-order mark
@@ -102,59 +118,91 @@ INSTANTIATE_TEST_SUITE_P(
                       NameLineCase{std::string(kMaxScoreLineBytes - 1, 'a') + "\xc3\xa9"
                                                                               "b",
                                    std::string(kMaxScoreLineBytes - 1, 'a')},
+                      NameLineCase{std::string(kMaxScoreLineBytes - 3, 'a') + "\xf0\x9f\x98\x80",
+                                   std::string(kMaxScoreLineBytes - 3, 'a')},
+                      // A fault before the cut still makes it Windows-1252.
+                      NameLineCase{"\xe9" + std::string(kMaxScoreLineBytes - 2, 'a') + "\xc3\xa9",
+                                   "\u00e9" + std::string(kMaxScoreLineBytes - 2, 'a')},
                       // Within the line limit as bytes, past it once read as Windows-1252.
                       NameLineCase{std::string(kMaxScoreLineBytes / 2 + 1, '\xe9'),
                                    Repeated("\u00e9", kMaxScoreLineBytes / 2)}),
-    [](const auto& row) { return "Line_" + testing::NamePart(row.param.line); });
+    [](const ::testing::TestParamInfo<NameLineCase>& test) {
+        return "Line_" + testing::NamePart(test.param.line);
+    });
 
-// A device that never ends: `start`, then `pattern` over and over, unbuffered, counting what was
-// taken.
-class EndlessDevice : public QIODevice {
-  public:
-    explicit EndlessDevice(std::string pattern) : EndlessDevice("", std::move(pattern)) {}
-    EndlessDevice(const std::string& start, std::string pattern)
-        : start_(start), pattern_(std::move(pattern)) {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-    qint64 taken() const { return taken_; }
-
-  protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        for (qint64 i = 0; i < maxSize; ++i, ++taken_) {
-            const auto at = static_cast<std::size_t>(taken_);
-            data[i] =
-                at < start_.size() ? start_[at] : pattern_[(at - start_.size()) % pattern_.size()];
-        }
-        return maxSize;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-  private:
-    std::string start_;
-    std::string pattern_;
-    qint64 taken_ = 0;
+// The 18 lines "7" and what follows them in the file.
+struct AfterCase {
+    const char* name;
+    std::string after;
 };
-
-TEST(ScoreFileReadTest, ReadsEighteenLinesAndNotOneByteMore) {
-    EndlessDevice device("7\n");
-    EXPECT_EQ(
-        ReadScoreTable(device),
-        TableOf({{7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}}));
-    EXPECT_EQ(device.taken(), 36);
+void PrintTo(const AfterCase& file, std::ostream* out) {
+    *out << file.name;
 }
+
+class AfterTheTableTest : public ::testing::TestWithParam<AfterCase> {};
+
+TEST_P(AfterTheTableTest, ReadsEighteenLinesAndNothingAfterThem) {
+    EXPECT_EQ(
+        ReadBytes(Repeated("7\n", 18) + GetParam().after),
+        TableOf({{7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}, {7, 7, "7"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AfterTheTableTest,
+    ::testing::Values(AfterCase{"Nothing", ""}, AfterCase{"ALineOfLetters", "letters\r\n"},
+                      AfterCase{"BinaryBytes", std::string("\0\xff\xfe\n\x80", 5)},
+                      // Past the read limit, without a line end.
+                      AfterCase{"ALineThatNeverEnds", std::string(kMaxScoreFileBytes, 'x')}),
+    [](const ::testing::TestParamInfo<AfterCase>& test) { return std::string(test.param.name); });
 
 TEST(ScoreFileReadTest, StopsAtTheLineLimitWhenANumberLineNeverEnds) {
-    EndlessDevice device("1");
-    EXPECT_EQ(ReadScoreTable(device), ScoreTable::Default());
-    EXPECT_LE(device.taken(), static_cast<qint64>(kMaxScoreLineBytes + 3));
+    EXPECT_EQ(ReadBytes(std::string(kMaxScoreFileBytes * 2, '1')), ScoreTable::Default());
 }
 
-TEST(ScoreFileReadTest, StopsAtTheReadLimitWhenANameLineNeverEnds) {
-    EndlessDevice device("12\n34\n", "x");
-    EXPECT_EQ(ReadScoreTable(device), ScoreTable::Default());
-    EXPECT_LE(device.taken(), static_cast<qint64>(kMaxScoreFileBytes + (64 << 10)));
+// A file whose last name line is long enough for the file to take `bytes` bytes in all, and
+// whether the table it holds is read.
+struct ReadLimitCase {
+    const char* name;
+    std::size_t bytes;
+    const char* lineEnd;
+    bool read;
+};
+void PrintTo(const ReadLimitCase& file, std::ostream* out) {
+    *out << file.name;
 }
+
+std::string FileOfBytes(const ReadLimitCase& file) {
+    std::vector<std::string> lines = ValidLines();
+    lines.pop_back();
+    const std::string start = CrLfLines(lines);
+    return start + std::string(file.bytes - start.size() - std::strlen(file.lineEnd), 'F') +
+           file.lineEnd;
+}
+
+class ReadLimitTest : public ::testing::TestWithParam<ReadLimitCase> {};
+
+TEST_P(ReadLimitTest, StopsAtTheReadLimitWhenANameLineNeverEnds) {
+    const std::string bytes = FileOfBytes(GetParam());
+    const ScoreTable expected =
+        GetParam().read ? ValidTableWith(6, {100, 99, std::string(kMaxScoreLineBytes, 'F')})
+                        : ScoreTable::Default();
+    EXPECT_EQ(ReadBytes(bytes), expected);
+    // The start the file reader takes gives the same table.
+    EXPECT_EQ(ReadBytes(std::string_view(bytes).substr(0, kMaxScoreFileBytes + 1)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadLimitTest,
+    ::testing::Values(ReadLimitCase{"CrLfEndingAtTheLimit", kMaxScoreFileBytes, "\r\n", true},
+                      ReadLimitCase{"LfEndingAtTheLimit", kMaxScoreFileBytes, "\n", true},
+                      ReadLimitCase{"NoLineEndAtTheLimit", kMaxScoreFileBytes, "", true},
+                      ReadLimitCase{"LfOneBytePastTheLimit", kMaxScoreFileBytes + 1, "\n", false},
+                      ReadLimitCase{"NoLineEndOneBytePastTheLimit", kMaxScoreFileBytes + 1, "",
+                                    false},
+                      ReadLimitCase{"LfFarPastTheLimit", kMaxScoreFileBytes * 8, "\n", false}),
+    [](const ::testing::TestParamInfo<ReadLimitCase>& test) {
+        return std::string(test.param.name);
+    });
 
 TEST(ScoreFileReadTest, AnOverlongNameCostsNoEntryItsPlace) {
     // A hand-edited name of 5,000 characters on line 6, entry 2's name.
@@ -172,6 +220,9 @@ struct SanitizeCase {
     std::string name;
     std::string safe;
 };
+void PrintTo(const SanitizeCase& line, std::ostream* out) {
+    *out << testing::NamePart(line.name);
+}
 
 class SanitizeNameTest : public ::testing::TestWithParam<SanitizeCase> {};
 
@@ -188,8 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    "a b"},
                       SanitizeCase{"a\u0085b\u2028c\u2029d", "a b c d"},
                       SanitizeCase{"  Jos\u00e9 \u20ac ", "  Jos\u00e9 \u20ac "},
-                      SanitizeCase{"\U0001F600", "\U0001F600"}, SanitizeCase{"", ""}),
-    [](const auto& row) { return testing::NamePart(row.param.name); });
+                      SanitizeCase{"\U0001F600", "\U0001F600"}, SanitizeCase{"", ""},
+                      // Bytes that are no UTF-8 character each stand for one.
+                      SanitizeCase{"a\xff"
+                                   "b\xc3",
+                                   "a\ufffdb\ufffd"}),
+    [](const ::testing::TestParamInfo<SanitizeCase>& test) {
+        return "Name_" + testing::NamePart(test.param.name);
+    });
 
 TEST(TrimSpacesTest, RemovesSpaceCharactersOnly) {
     EXPECT_EQ(TrimSpaces("  Ann  "), "Ann");

@@ -89,6 +89,11 @@ TEST_F(ScoreFileOnDiskTest, AHugeBinaryFileGivesTheDefaultTable) {
     EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
     testing::WriteFileBytes(path, std::string(16 << 20, 'x'));  // one line, no line end
     EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    // A table whose last name line ends only past the read limit.
+    std::vector<std::string> lines = ValidLines();
+    lines.back() = std::string(kMaxScoreFileBytes, 'F');
+    testing::WriteFileBytes(path, CrLfLines(lines));
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
 }
 
 TEST_F(ScoreFileOnDiskTest, AFolderInPlaceOfTheFileGivesTheDefaultTable) {

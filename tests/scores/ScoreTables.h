@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QBuffer>
-#include <QByteArray>
-
 #include <initializer_list>
 #include <optional>
 #include <ostream>
@@ -76,10 +73,7 @@ inline std::string CrLfLines(const std::vector<std::string>& lines) {
 
 // What the score-file reader makes of `bytes`.
 inline ScoreTable ReadBytes(std::string_view bytes) {
-    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadScoreTable(buffer);
+    return ParseScoreTable(bytes);
 }
 
 // Writes `table` over whatever the score file holds, through the change a save makes (so the file

@@ -1,30 +1,32 @@
 // Feeds arbitrary bytes to the score-file reader. Whatever they are, the reader must come back
 // with either the default table or a table it can save and read back unchanged (names trimmed of
-// spaces, as saving does): every name one line of UTF-8 within the line limit.
-#include <QBuffer>
-#include <QByteArray>
-#include <QStringDecoder>
+// spaces, as saving does): every name one line of UTF-8 within the line limit. Whether a name is
+// UTF-8 is asked of the C library's converter, not of the reader's own check.
+#include <iconv.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ScoreFileFormat.h"
 #include "ScoreTable.h"
 
 namespace {
 
-corvella::ScoreTable Read(QByteArray bytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return corvella::ReadScoreTable(buffer);
-}
-
 bool IsUtf8(const std::string& text) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return !utf8.hasError();
+    static const iconv_t toUtf32 = iconv_open("UTF-32LE", "UTF-8");
+    std::string in = text;
+    std::vector<char> out(in.size() * 4 + 4);
+    char* inAt = in.data();
+    char* outAt = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    iconv(toUtf32, nullptr, nullptr, nullptr, nullptr);
+    return iconv(toUtf32, &inAt, &inLeft, &outAt, &outLeft) != static_cast<std::size_t>(-1) &&
+           inLeft == 0;
 }
 
 void Require(bool holds) {
@@ -37,8 +39,8 @@ void Require(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using corvella::ScoreTable;
-    const ScoreTable table = Read(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const ScoreTable table =
+        corvella::ParseScoreTable(std::string_view(reinterpret_cast<const char*>(data), size));
     if (table == ScoreTable::Default()) {
         return 0;
     }
@@ -50,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(name.find('\n') == std::string::npos);
         name = corvella::TrimSpaces(name);
     }
-    Require(Read(QByteArray::fromStdString(corvella::ScoreFileBytes(table))) == saved);
+    Require(corvella::ParseScoreTable(corvella::ScoreFileBytes(table)) == saved);
     return 0;
 }
