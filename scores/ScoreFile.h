@@ -6,17 +6,11 @@
 #include <string>
 #include <variant>
 
+#include "LockWait.h"
 #include "ScoreFileFailure.h"
 #include "ScoreTable.h"
 
 namespace corvella {
-
-// The stages of a wait for another copy of the game to finish with the score file: the wait
-// began, it goes on (told about every 20 ms), it ended (got the lock or gave up).
-enum class LockWait { Began, Continues, Ended };
-// Told of a wait for the lock, so a window can show that it is busy and stay painted. Told
-// nothing when the lock is free at once; when it is told Began, Ended follows.
-using LockWaitSign = std::function<void(LockWait stage)>;
 
 // The score file at one path (start-up passes "Corvella.ini" beside the executable, as the bytes
 // the file system uses): load with a fallback to the default table, the change behind a save, and
