@@ -118,7 +118,7 @@ refused() {
         [[ $operation == reset ]] && word=clear
         status=$(status_of as "$player" "$tool" "$operation" "$link")
         [[ $status == 1 ]] || fail "planted: the player's $word ended with status $status"
-        local expected="\"$link\" is a symbolic link another user made in a folder everyone may"
+        local expected="\"$link\" is a symbolic link another user made in a folder others may"
         expected+=" write to; it is not followed"
         grep -qF -- "\"$link\": $expected" "$work/error" ||
             fail "planted: the player's $word does not name the link: $(cat "$work/error")"

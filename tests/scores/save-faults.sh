@@ -97,16 +97,17 @@ for way in "${ways[@]}"; do
         # Injected failures: reported with the file's name and the reason, old bytes kept.
         faults=("write:error=ENOSPC:when=1" "fsync:error=EIO")
         if [[ $way == renamed ]]; then
-            faults+=("rename:error=EIO" "fchmod:error=EPERM")
+            faults+=("rename,renameat,renameat2:error=EIO" "fchmod:error=EPERM")
         else
             faults+=("ftruncate:error=EIO")
         fi
-        # Aimed at the score file and its new file alone (-P): "the first write" is then the
-        # table's, whatever else the process writes (the sanitizers write to pipes of their own).
+        # Aimed at the score file, its new file and their folder alone (-P; the rename names both
+        # files through the folder's descriptor): "the first write" is then the table's,
+        # whatever else the process writes (the sanitizers write to pipes of their own).
         for fault in "${faults[@]}"; do
             prepare "$way"
             status=0
-            strace -f -qq -o /dev/null -P "$path" -P "$path.new" -e inject="$fault" \
+            strace -f -qq -o /dev/null -P "$path" -P "$path.new" -P "$folder" -e inject="$fault" \
                 "$tool" "${who[@]}" "$operation" "$path" 2>"$work/error" || status=$?
             [[ $status -eq 1 ]] || fail "$way $operation with $fault: status $status, not a failure"
             grep -qF "\"$path\": " "$work/error" ||
@@ -137,14 +138,14 @@ for way in "${ways[@]}"; do
         # what the file holds, which is the new table.
         if [[ $way == in-place ]]; then
             prepare "$way"
-            nth=$(strace -qq -o /dev/stdout -P "$path" -e trace=openat,close \
+            nth=$(strace -qq -o /dev/stdout -P "$path" -P "$folder" -e trace=openat,close \
                 "$tool" "${who[@]}" "$operation" "$path" | awk '
                     /O_RDWR/ { match($0, /= [0-9]+$/); fd = substr($0, RSTART + 2) }
                     /^close\(/ { n++; if (fd != "" && index($0, "close(" fd ")") == 1) { print n; exit } }')
             [[ -n $nth ]] || fail "$way $operation: no in-place write traced"
             prepare "$way"
             status=0
-            strace -f -qq -o /dev/null -P "$path" -e inject=close:error=EIO:when="$nth" \
+            strace -f -qq -o /dev/null -P "$path" -P "$folder" -e inject=close:error=EIO:when="$nth" \
                 "$tool" "${who[@]}" "$operation" "$path" 2>"$work/error" || status=$?
             [[ $status -eq 0 ]] ||
                 fail "$way $operation with a failed last close: status $status, $(cat "$work/error")"
