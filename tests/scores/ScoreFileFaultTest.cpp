@@ -343,6 +343,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkRuleCase{"RootsFolderOthersLink", 0755, LinkOwner::Other, true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// The rule holds for every name on the way, not only the last: another user's link in a shared
+// folder, standing for a folder of the player's, is not followed either.
+TEST_F(LinkRuleTest, AnotherUsersLinkToAFolderOnTheWayIsNotFollowed) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give links to other users";
+    }
+    fs::create_directory(shared);
+    fs::create_directory(folder.Path("elsewhere"));
+    WriteFileBytes(target, CrLfLines(DefaultLines()));
+    SetFileMode(target, 0666);
+    const std::string link = shared + "/game";
+    fs::create_symlink(folder.Path("elsewhere"), link);
+    constexpr uid_t kThirdUser = 4242;
+    ASSERT_EQ(lchown(link.c_str(), kThirdUser, kThirdUser), 0);
+    SetFileMode(shared, 0777);
+    const ScoreFile file(link + "/Corvella.ini");
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [&file] {
+            std::string seen = testing::SaveTable(file, ValidTable()).value_or("<saved>");
+            return seen + "\n" + (file.LoadScores() == ScoreTable::Default() ? "default" : "other");
+        });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "Could not save the high scores to \"" + link + "/Corvella.ini\": \"" +
+                            link + "\" is a symbolic link another user made in a folder others " +
+                            "may write to; it is not followed\ndefault");
+    EXPECT_EQ(ReadFileBytes(target), CrLfLines(DefaultLines()));
+}
+
 // Several copies of the game on one score file.
 class SharedScoreFileTest : public ::testing::Test {
   protected:
