@@ -1,5 +1,8 @@
 #include "ScoreFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <utility>
@@ -67,6 +70,13 @@ void NamePlaces(ScoreTable& table, Places places, const std::string& name) {
     }
 }
 
+// Whether nothing at all is at the file's name.
+bool IsMissing(const ScoreFilePlace& place) {
+    struct stat info {};
+    return ::fstatat(place.folder.get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 &&
+           errno == ENOENT;
+}
+
 // The work of UpdateScores and ResetScores under the lock at `place`: read the table the file
 // holds, write what the change makes of it. Nothing on success, otherwise the reason.
 std::optional<FailureReason> ChangeLocked(const ScoreFilePlace& place, const ScoreFileLock& lock,
@@ -98,6 +108,9 @@ std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile
             return *reason;
         }
         const ScoreFilePlace& place = std::get<ScoreFilePlace>(where);
+        if (rules.onlyIfExists && IsMissing(place)) {
+            return std::nullopt;  // nothing to lock, nor to make for the lock's sake
+        }
         ScoreFileLock lock(place);
         std::optional<FailureReason> reason = lock.TakeExclusive(kChangeLockWait, sign);
         if (!reason) {

@@ -457,6 +457,17 @@ TEST_F(ScoreFileWriteTest, AFailedFirstSaveInAFolderThePlayerMayNotReadLeavesNoF
     EXPECT_FALSE(FileExists(path));
 }
 
+TEST_F(ScoreFileWriteTest, AClearWithNoFileInAFolderThePlayerMayNeitherReadNorWriteDoesNothing) {
+    SetFileMode(folder.Path(), 0111);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [this] { return testing::Outcome(file.ResetScores(), "<reset>"); });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "<reset>");
+    EXPECT_FALSE(FileExists(path));
+}
+
 TEST_F(ScoreFileWriteTest, AChangeThatCanHaveNoLockSaysSoAndLeavesTheFile) {
     // Neither the file nor the folder may be opened, so nothing can be locked; the folder would
     // let Clear replace the file, but not without a lock.
