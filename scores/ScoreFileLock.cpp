@@ -92,6 +92,9 @@ bool ScoreFileLock::TakeShared(std::chrono::milliseconds patience, const LockWai
     for (;;) {
         Release();
         const std::optional<Attempt> opened = OpenFile(true);
+        if (opened == Attempt::Replaced && notice.Pause(deadline)) {
+            continue;
+        }
         if (opened != Attempt::Held || !readable_) {
             return false;
         }
@@ -99,8 +102,8 @@ bool ScoreFileLock::TakeShared(std::chrono::milliseconds patience, const LockWai
         while (attempt == Attempt::Busy && notice.Pause(deadline)) {
             attempt = LockFile(LOCK_SH);
         }
-        if (attempt == Attempt::Failed) {
-            return false;
+        if (attempt == Attempt::Failed && failure_.kind != FailureReason::Kind::CannotLock) {
+            return false;  // not a file to read after all
         }
         // Without the lock (busy too long, or no locking here) the file is read all the same.
         if (attempt != Attempt::Replaced || !notice.Pause(deadline)) {

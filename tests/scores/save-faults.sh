@@ -5,6 +5,7 @@
 #   - a read of the score file that fails (EIO, a failing disk) while a change reads the table it
 #     builds on is reported too, and the six entries the file holds stay: it is not taken for a
 #     file without a table;
+#   - a load where no lock can be had (flock fails) reads the file all the same;
 #   - a close that fails after an in-place write, flush and cut that all went through is not
 #     reported as a failure, since the file holds the new table;
 #   - a save or a clear killed at each of its system calls in turn leaves a file that loads as the
@@ -79,6 +80,10 @@ fi
 # What a load gives before and after each operation.
 prepare renamed
 old_load=$(load)
+# Where no lock can be had (a file system without locks), a load reads the file all the same.
+strace -f -qq -o /dev/null -e inject=flock:error=ENOLCK "$tool" load "$path" >"$work/load" ||
+    fail "a load without a lock failed"
+[[ $(cat "$work/load") == "$old_load" ]] || fail "a load without a lock did not read the file"
 "$tool" save "$path" || fail "a plain save failed"
 saved_load=$(load)
 "$tool" reset "$path" || fail "a plain reset failed"
