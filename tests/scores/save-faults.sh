@@ -5,6 +5,8 @@
 #   - a read of the score file that fails (EIO, a failing disk) while a change reads the table it
 #     builds on is reported too, and the six entries the file holds stay: it is not taken for a
 #     file without a table;
+#   - a load, a save and a Clear reach the file only from descriptors (the folder's, then the
+#     file's), never by its path, and open it without following links;
 #   - a load where no lock can be had (flock fails) reads the file all the same;
 #   - a close that fails after an in-place write, flush and cut that all went through is not
 #     reported as a failure, since the file holds the new table;
@@ -90,6 +92,19 @@ saved_load=$(load)
 reset_load=$(load)
 [[ $old_load != "$saved_load" && $old_load != "$reset_load" ]] || fail "the tables do not differ"
 
+# Every operation reaches the file from descriptors: no system call but the start names its path,
+# and every open of it or of its new file, from the folder's descriptor, follows no link.
+for operation in load save reset; do
+    prepare renamed
+    strace -f -qq -o "$work/trace" -e trace=%file "$tool" "$operation" "$path" >/dev/null ||
+        fail "a traced $operation failed"
+    named=$(grep -v '^[0-9]* execve(' "$work/trace" | grep -F -e "$folder" -e "$path" || true)
+    [[ -z $named ]] || fail "$operation reached the file by its path: $named"
+    followed=$(grep -E '^[0-9]+ openat\([0-9]+, "Corvella\.ini' "$work/trace" | grep -v O_NOFOLLOW || true)
+    [[ -z $followed ]] || fail "$operation opened the file following links: $followed"
+    grep -qE '^[0-9]+ openat\([0-9]+, "Corvella\.ini"' "$work/trace" ||
+        fail "$operation: no open of the file from the folder's descriptor traced"
+done
 kills=0
 read_errors=0
 close_errors=0
