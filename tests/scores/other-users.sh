@@ -20,9 +20,9 @@
 #              beside it, and it stays as it was, the other user's.
 #   swap     - in the sticky folder, with the kernel's guard on links there (fs.protected_symlinks)
 #              switched off, the other user swaps their own Corvella.ini (mode 0666) with a link to
-#              the private file in a loop while the player loads and saves 50 times: every load is
-#              the other user's table or the default one, and every save lands or is refused
-#              naming the link.
+#              the private file in a loop while the player loads and saves 50 times and clears 10
+#              times: every load is the other user's table or the default one, and every save and
+#              Clear lands or is refused naming the link.
 # After each case the private file keeps its bytes, mode, owner and times, and no file in the
 # shared folder holds its names. Needs root, to add the users; runs alone, since it changes a
 # machine-wide setting (see lowered-sysctl.sh).
@@ -238,7 +238,7 @@ while True:
 
 # The swapping loop, where only the game's own checks stand in the way.
 case_swap() {
-    local shared path saved refusals round load status deadline
+    local shared path saved refusals cleared=0 round load status deadline
     lower_sysctl fs/protected_symlinks 0 ||
         echo "other-users: fs.protected_symlinks cannot be switched off here" >&2
     prepare
@@ -272,13 +272,21 @@ case_swap() {
         else
             fail "swap: save $round ended with status $status: $(cat "$work/error")"
         fi
+        if ((round % 5 == 0)); then
+            status=$(run "$player" "$tool" reset "$path")
+            if [[ $status == 0 ]]; then
+                cleared=$((cleared + 1))
+            elif [[ $(cat "$work/error") != "Could not clear the high scores in \"$path\": $(link_reason "$path")" ]]; then
+                fail "swap: Clear $round ended with status $status: $(cat "$work/error")"
+            fi
+        fi
     done
     kill "$swapper"
     wait "$swapper" 2>/dev/null || true
     swapper=""
     private_kept swap "$shared"
     echo "other-users: swap: 50 loads never showed the private table; $saved saves landed in the" \
-        "other user's file and $refusals were refused naming the link"
+        "other user's file and $refusals were refused naming the link; $cleared of 10 Clears landed"
 }
 
 cases=("${@:2}")
