@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that lower a machine-wide setting of the kernel's link guards
 # (fs.protected_symlinks) so that only the game's own checks stand between another user and the
 # player's files. Such a test runs alone (RUN_SERIAL in CMake), and the setting is put back twice
@@ -17,6 +18,7 @@ lower_sysctl() {
     # reaches it; its output goes nowhere, so ctest does not wait for it either.
     local watchdog
     watchdog=$(
+        # shellcheck disable=SC2016 # expanded by the watchdog's own shell
         setsid bash -c 'while kill -0 "$1" 2>/dev/null; do sleep 0.2; done; echo "$2" >"$3"' \
             sysctl-watchdog "$$" "$was" "$file" </dev/null >/dev/null 2>&1 &
         echo $!

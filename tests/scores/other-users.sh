@@ -29,7 +29,7 @@
 #   other-users.sh SCORE_FILE_TOOL [CASE...]   (link, hardlink, new, swap; all when none is named)
 set -euo pipefail
 here=$(dirname "$0")
-# shellcheck source=lowered-sysctl.sh
+# shellcheck source-path=SCRIPTDIR source=lowered-sysctl.sh
 source "$here/lowered-sysctl.sh"
 
 skip() {
@@ -41,7 +41,7 @@ fail() {
     exit 1
 }
 [[ $(id -u) -eq 0 ]] || skip "needs root to add the users and the group"
-command -v useradd >/dev/null && command -v groupadd >/dev/null || skip "useradd is missing"
+{ command -v useradd && command -v groupadd; } >/dev/null || skip "useradd is missing"
 # The system's own Python: one installed for root alone may not run as the other user.
 python=/usr/bin/python3
 [[ -x $python ]] || skip "$python is missing, which swaps the other user's file"
@@ -111,7 +111,7 @@ home=$work/home
 
 # Fresh folders for each case: the player's own, and the three shared ones.
 prepare() {
-    rm -rf "$work/home" "$work/open" "$work/group" "$work/sticky"
+    rm -rf "${work:?}/home" "${work:?}/open" "${work:?}/group" "${work:?}/sticky"
     mkdir -m 0700 "$home"
     table_of Secret >"$private"
     chmod 600 "$private"

@@ -19,7 +19,7 @@
 # Needs root, to add the users.
 #   planted-link.sh SCORE_FILE_TOOL
 set -euo pipefail
-# shellcheck source=lowered-sysctl.sh
+# shellcheck source-path=SCRIPTDIR source=lowered-sysctl.sh
 source "$(dirname "$0")/lowered-sysctl.sh"
 
 skip() {
