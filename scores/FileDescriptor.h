@@ -35,7 +35,4 @@ inline FailureReason SystemFailure(int error) {
     return {FailureReason::Kind::System, error, {}};
 }
 
-// The folder part of `path`: "." for a bare name, "/" for a name in the root folder.
-std::string FolderOf(const std::string& path);
-
 }  // namespace corvella

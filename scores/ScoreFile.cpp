@@ -1,6 +1,7 @@
 #include "ScoreFile.h"
 
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <variant>
 
 #include "FileDescriptor.h"
+#include "ScoreFilePlace.h"
 #include "ScoreFileFormat.h"
 #include "ScoreFileLinks.h"
 #include "ScoreFileLock.h"
@@ -22,6 +24,8 @@ namespace {
 // load waits before it reads anyway. Both are far beyond the milliseconds a save takes.
 constexpr std::chrono::seconds kChangeLockWait{5};
 constexpr std::chrono::seconds kLoadLockWait{1};
+// How many times a change finds the file again when a link took its place while it was locked.
+constexpr int kFinds = 8;
 
 // How a change treats the file.
 struct ChangeRules {
@@ -54,22 +58,18 @@ void NamePlaces(ScoreTable& table, Places places, const std::string& name) {
     }
 }
 
-// The work of UpdateScores and ResetScores, in three steps: find the file and lock it, read the
-// table it holds, write what the change makes of it. Nothing on success, otherwise the reason.
-std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile::Change& change,
-                                        const ChangeRules& rules, const LockWaitSign& sign) {
-    const std::variant<std::string, FailureReason> followed = FollowScoreFileLinks(path);
-    if (const auto* reason = std::get_if<FailureReason>(&followed)) {
-        return *reason;
-    }
-    const std::string* target = std::get_if<std::string>(&followed);
-    if (rules.onlyIfExists && ::access(target->c_str(), F_OK) != 0 && errno == ENOENT) {
-        return std::nullopt;
-    }
-    ScoreFileLock lock;
-    if (std::optional<FailureReason> reason = lock.TakeExclusive(*target, kChangeLockWait, sign)) {
-        return reason;
-    }
+// Whether nothing at all is at the file's name.
+bool IsMissing(const ScoreFilePlace& place) {
+    struct stat info {};
+    return ::fstatat(place.folder.get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 &&
+           errno == ENOENT;
+}
+
+// The work of UpdateScores and ResetScores under the lock at `place`: read the table the file
+// holds, write what the change makes of it. Nothing on success, otherwise the reason.
+std::optional<FailureReason> ChangeLocked(const ScoreFilePlace& place, const ScoreFileLock& lock,
+                                          const ScoreFile::Change& change,
+                                          const ChangeRules& rules) {
     if (rules.onlyIfExists && !lock.Exists()) {
         return std::nullopt;
     }
@@ -81,8 +81,34 @@ std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile
     if (!table) {
         return std::nullopt;
     }
-    return WriteScoreFile(*target, ScoreFileBytes(*table), lock.Exists() ? &lock.Status() : nullptr,
-                          rules.evenReadOnly);
+    return WriteScoreFile(place, lock, ScoreFileBytes(*table), rules.evenReadOnly);
+}
+
+// The work of UpdateScores and ResetScores, in three steps: find the file by the rule on links
+// and lock it, read the table it holds, write what the change makes of it. A link that takes the
+// file's place while it is being locked sends it back to the first step. Nothing on success,
+// otherwise the reason.
+std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile::Change& change,
+                                        const ChangeRules& rules, const LockWaitSign& sign) {
+    for (int found = 0; found < kFinds; ++found) {
+        std::variant<ScoreFilePlace, FailureReason> where = FindScoreFile(path);
+        if (const auto* reason = std::get_if<FailureReason>(&where)) {
+            return *reason;
+        }
+        const ScoreFilePlace& place = std::get<ScoreFilePlace>(where);
+        if (rules.onlyIfExists && IsMissing(place)) {
+            return std::nullopt;  // nothing to lock, nor to make for the lock's sake
+        }
+        ScoreFileLock lock(place);
+        std::optional<FailureReason> reason = lock.TakeExclusive(kChangeLockWait, sign);
+        if (!reason) {
+            return ChangeLocked(place, lock, change, rules);
+        }
+        if (!lock.LinkAppeared()) {
+            return reason;
+        }
+    }
+    return SystemFailure(ELOOP);
 }
 
 }  // namespace
@@ -92,10 +118,13 @@ ScoreFile::ScoreFile(std::string path) : path_(std::move(path)) {}
 ScoreTable ScoreFile::LoadScores(const LockWaitSign& sign) const {
     // Shared, so a load never sees a file in the middle of an in-place rewrite. A copy that keeps
     // the lock too long is not waited for: its save is either whole or not begun.
-    const std::variant<std::string, FailureReason> followed = FollowScoreFileLinks(path_);
-    const std::string* target = std::get_if<std::string>(&followed);
-    ScoreFileLock lock;
-    if (target == nullptr || !lock.TakeShared(*target, kLoadLockWait, sign)) {
+    const std::variant<ScoreFilePlace, FailureReason> where = FindScoreFile(path_);
+    const ScoreFilePlace* place = std::get_if<ScoreFilePlace>(&where);
+    if (place == nullptr) {
+        return ScoreTable::Default();
+    }
+    ScoreFileLock lock(*place);
+    if (!lock.TakeShared(kLoadLockWait, sign)) {
         return ScoreTable::Default();
     }
     return ReadTable(lock.ReadFd()).value_or(ScoreTable::Default());

@@ -6,24 +6,18 @@
 #include <string>
 #include <variant>
 
+#include "LockWait.h"
 #include "ScoreFileFailure.h"
 #include "ScoreTable.h"
 
 namespace corvella {
 
-// The stages of a wait for another copy of the game to finish with the score file: the wait
-// began, it goes on (told about every 20 ms), it ended (got the lock or gave up).
-enum class LockWait { Began, Continues, Ended };
-// Told of a wait for the lock, so a window can show that it is busy and stay painted. Told
-// nothing when the lock is free at once; when it is told Began, Ended follows.
-using LockWaitSign = std::function<void(LockWait stage)>;
-
 // The score file at one path (start-up passes "Corvella.ini" beside the executable, as the bytes
 // the file system uses): load with a fallback to the default table, the change behind a save, and
 // the reset behind the Clear button, and the save of a won game. A symbolic link at the path is
 // followed by every operation, so the file it points at is the one read and written, except where
-// the system's guard on shared folders would not follow it (see FollowScoreFileLinks): then a load
-// gives the default table and a change fails. A change that fails leaves the old file as it was and
+// another user could have planted it (see FindScoreFile), and a file with more than one name is
+// neither read nor written: then a load gives the default table and a change fails. A change that fails leaves the old file as it was and
 // reports the failure: the operation, the file's path and the reason.
 //
 // Several copies of the game may share one file: each change holds a lock while it reads the
@@ -33,9 +27,10 @@ class ScoreFile {
   public:
     explicit ScoreFile(std::string path);
 
-    // The table in the file; the default table when the file is missing, is not a regular file,
-    // cannot be opened or read, or does not hold one (see ParseScoreTable). Never creates or
-    // changes it. Waits up to a second for a copy in the middle of a change, then reads anyway.
+    // The table in the file; the default table when the file is missing, is not a regular file
+    // with one name, cannot be opened or read, or does not hold one (see ParseScoreTable). Never
+    // creates or changes it. Waits up to a second for a copy in the middle of a change, then
+    // reads anyway.
     ScoreTable LoadScores(const LockWaitSign& sign = {}) const;
 
     // What a change makes of the table the file holds at the moment of saving: the table to
@@ -48,8 +43,8 @@ class ScoreFile {
     // its permissions and, where the system allows, its owner; where the folder refuses that
     // but the file may be written, the file is rewritten in place, in an order that never
     // leaves it holding less than one of the two tables. Refuses an existing file the player may
-    // not write and anything that is not a regular file. Nothing on success, otherwise the
-    // failure.
+    // not write and anything that is not a regular file with one name. Nothing on success,
+    // otherwise the failure.
     std::optional<ScoreFileFailure> UpdateScores(const Change& change,
                                                  const LockWaitSign& sign = {}) const;
     // A won game's save, through UpdateScores: inserts the game (InsertResult, its moves and whole

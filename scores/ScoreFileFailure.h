@@ -13,7 +13,9 @@ struct FailureReason {
         NotRegularFile,    // something that is not a regular file is in the file's place
         CannotLock,        // no lock can be had on the file; `error` is why
         LeftoverInTheWay,  // `file`, left by an earlier save, cannot be removed; `error` is why
-        LinkNotFollowed,   // `file` is another user's link in a folder every user may write to
+        LinkNotFollowed,   // `file` is another user's link in a folder others may write to
+        HardLinked,        // the file has more than one name, so it may be any file of the
+                           // player's: it is neither read nor written
     };
     Kind kind = Kind::System;
     int error = 0;

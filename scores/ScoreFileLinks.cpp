@@ -1,32 +1,42 @@
 #include "ScoreFileLinks.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-
-#include "FileDescriptor.h"
+#include <deque>
+#include <optional>
 
 namespace corvella {
 
 namespace {
 
-// How many symbolic links in a row are followed before giving up, as the system itself does.
+// How many symbolic links are followed in one walk before giving up, as the system itself does.
 constexpr int kMaxLinks = 40;
 
-// The last part of `path`, the name inside FolderOf(path).
-std::string NameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// The names of `path` between its slashes, without the empty ones and ".".
+std::deque<std::string> NamesOf(const std::string& path) {
+    std::deque<std::string> names;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        std::string name = path.substr(start, slash - start);
+        if (!name.empty() && name != ".") {
+            names.push_back(std::move(name));
+        }
+        start = slash + 1;
+    }
+    return names;
 }
 
-// The rule of fs.protected_symlinks: a link in a sticky folder that others may write to is
-// followed only by its owner, or when it belongs to the folder's owner.
-bool MayFollow(const struct stat& folder, const struct stat& link) {
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+std::string Joined(const std::string& folder, const std::string& name) {
+    std::string joined = folder;
+    if (!joined.empty() && !joined.ends_with('/')) {
+        joined.push_back('/');
+    }
+    joined.append(name);
+    return joined;
 }
 
 // The text of the link open at `link` (O_PATH), read from that very link, so one swapped in
@@ -41,32 +51,113 @@ std::optional<std::string> LinkText(int link) {
     return text;
 }
 
-}  // namespace
+FileDescriptor OpenAsPath(int folder, const char* name) {
+    return FileDescriptor(::openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+}
 
-std::variant<std::string, FailureReason> FollowScoreFileLinks(std::string path) {
-    for (int links = 0; links <= kMaxLinks; ++links) {
-        const FileDescriptor folder(
-            ::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        const FileDescriptor link(
-            folder.valid()
-                ? ::openat(folder.get(), NameOf(path).c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)
-                : -1);
-        struct stat linkInfo {};
-        struct stat folderInfo {};
-        if (!link.valid() || ::fstat(link.get(), &linkInfo) != 0 || !S_ISLNK(linkInfo.st_mode) ||
-            ::fstat(folder.get(), &folderInfo) != 0) {
-            return path;  // a missing name, or one the later calls report on
-        }
-        if (!MayFollow(folderInfo, linkInfo)) {
-            return FailureReason{FailureReason::Kind::LinkNotFollowed, 0, path};
-        }
-        const std::optional<std::string> target = LinkText(link.get());
-        if (!target) {
+// One walk: the folder reached so far (open as a path), its path as text, and the names left.
+class Walk {
+  public:
+    explicit Walk(const std::string& path)
+        : folder_(OpenAsPath(AT_FDCWD, path.starts_with('/') ? "/" : ".")),
+          shown_(path.starts_with('/') ? "/" : ""),
+          names_(NamesOf(path)) {}
+
+    std::variant<ScoreFilePlace, FailureReason> Run();
+
+  private:
+    std::optional<FailureReason> Follow(int link, const struct stat& linkInfo,
+                                        const std::string& name);
+    ScoreFilePlace Place(const std::string& name);
+
+    FileDescriptor folder_;
+    std::string shown_;
+    std::deque<std::string> names_;
+    int links_ = 0;
+};
+
+std::variant<ScoreFilePlace, FailureReason> Walk::Run() {
+    if (!folder_.valid()) {
+        return SystemFailure(errno);
+    }
+    if (names_.empty()) {
+        return SystemFailure(EISDIR);
+    }
+    while (!names_.empty()) {
+        const std::string name = names_.front();
+        names_.pop_front();
+        const bool last = names_.empty();
+        FileDescriptor step = OpenAsPath(folder_.get(), name.c_str());
+        struct stat info {};
+        if (!step.valid() || ::fstat(step.get(), &info) != 0) {
+            if (last && errno == ENOENT) {
+                return Place(name);  // a file yet to be made
+            }
             return SystemFailure(errno);
         }
-        path = target->starts_with('/') ? *target : FolderOf(path) + "/" + *target;
+        if (S_ISLNK(info.st_mode)) {
+            if (std::optional<FailureReason> reason = Follow(step.get(), info, name)) {
+                return *reason;
+            }
+        } else if (last) {
+            return Place(name);
+        } else if (!S_ISDIR(info.st_mode)) {
+            return SystemFailure(ENOTDIR);
+        } else {
+            folder_ = std::move(step);
+            shown_ = Joined(shown_, name);
+        }
     }
-    return SystemFailure(ELOOP);
+    return SystemFailure(ENOENT);  // a link to "" or ".": nothing that names a file
+}
+
+// Puts the names of the link open at `link` before the names left, once the rule allows it.
+std::optional<FailureReason> Walk::Follow(int link, const struct stat& linkInfo,
+                                          const std::string& name) {
+    struct stat folderInfo {};
+    if (::fstat(folder_.get(), &folderInfo) != 0) {
+        return SystemFailure(errno);
+    }
+    if (!MayFollowLink(folderInfo, linkInfo)) {
+        return FailureReason{FailureReason::Kind::LinkNotFollowed, 0, Joined(shown_, name)};
+    }
+    if (++links_ > kMaxLinks) {
+        return SystemFailure(ELOOP);
+    }
+    const std::optional<std::string> target = LinkText(link);
+    if (!target) {
+        return SystemFailure(errno);
+    }
+    if (target->starts_with('/')) {
+        folder_ = OpenAsPath(AT_FDCWD, "/");
+        shown_.assign(1, '/');
+    }
+    std::deque<std::string> names = NamesOf(*target);
+    names_.insert(names_.begin(), names.begin(), names.end());
+    return std::nullopt;
+}
+
+ScoreFilePlace Walk::Place(const std::string& name) {
+    ScoreFilePlace place;
+    // Reopened from its own descriptor, for the lock on it and its flush after a rename; a folder
+    // the player may not read stays open as a path, which serves every other step.
+    FileDescriptor readable(::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    place.folderReadable = readable.valid();
+    place.folder = place.folderReadable ? std::move(readable) : std::move(folder_);
+    place.name = name;
+    place.shown = Joined(shown_, name);
+    return place;
+}
+
+}  // namespace
+
+bool MayFollowLink(const struct stat& folder, const struct stat& link) {
+    const bool shared = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+std::variant<ScoreFilePlace, FailureReason> FindScoreFile(const std::string& path) {
+    return Walk(path).Run();
 }
 
 }  // namespace corvella

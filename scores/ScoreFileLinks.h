@@ -1,20 +1,26 @@
 #pragma once
 
-#include <optional>
+#include <sys/stat.h>
+
 #include <string>
 #include <variant>
 
 #include "ScoreFileFailure.h"
+#include "ScoreFilePlace.h"
 
 namespace corvella {
 
-// The name that the symbolic links at the end of `path` finally lead to (it may not exist yet),
-// following each link only where the system's own guard on shared folders would
-// (fs.protected_symlinks): in a sticky folder that every user may write to, only a link that
-// belongs to the player or to the folder's owner. Otherwise another user's link could turn a save
-// into a write to any file of the player's. A name that is not a link is the end, whatever it is.
-// The reason instead when a link is not followed (LinkNotFollowed, naming it), the links loop or
-// one cannot be read.
-std::variant<std::string, FailureReason> FollowScoreFileLinks(std::string path);
+// Walks `path` one name at a time, each from the folder before it opened without following
+// links, and follows a symbolic link only where MayFollowLink allows; otherwise another user's
+// link could turn a save into a write to any file of the player's. The folder the walk ends in
+// and the last name there: the file's place, whatever is there, if anything. The reason instead
+// when a link is not followed (LinkNotFollowed, naming it), the links loop, or a step fails
+// (a missing folder, a name that is not a folder).
+std::variant<ScoreFilePlace, FailureReason> FindScoreFile(const std::string& path);
+
+// Whether a link with the status `link`, in the folder with the status `folder`, may be followed:
+// always in a folder only its owner may write to; in one that others may write to too (a group
+// or everyone, sticky or not), only a link of the player's own or of the folder's owner.
+bool MayFollowLink(const struct stat& folder, const struct stat& link);
 
 }  // namespace corvella

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "ScoreFileLinks.h"
+
 namespace corvella {
 
 namespace {
@@ -45,10 +47,6 @@ class WaitNotice {
     bool began_ = false;
 };
 
-FailureReason NotRegular() {
-    return {FailureReason::Kind::NotRegularFile, 0, {}};
-}
-
 FailureReason CannotLock(int error) {
     return {FailureReason::Kind::CannotLock, error, {}};
 }
@@ -57,16 +55,20 @@ bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+// Whether a failed open found the name gone or turned into a link: something took the file's
+// place since it was looked at.
+bool NameChanged(int error) {
+    return error == ENOENT || error == ELOOP;
+}
+
 }  // namespace
 
 ScoreFileLock::~ScoreFileLock() {
     Release();
 }
 
-std::optional<FailureReason> ScoreFileLock::TakeExclusive(const std::string& target,
-                                                          std::chrono::milliseconds patience,
+std::optional<FailureReason> ScoreFileLock::TakeExclusive(std::chrono::milliseconds patience,
                                                           const LockWaitSign& sign) {
-    target_ = target;
     WaitNotice notice(sign);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
@@ -84,73 +86,123 @@ std::optional<FailureReason> ScoreFileLock::TakeExclusive(const std::string& tar
     }
 }
 
-bool ScoreFileLock::TakeShared(const std::string& target, std::chrono::milliseconds patience,
-                               const LockWaitSign& sign) {
-    target_ = target;
+bool ScoreFileLock::TakeShared(std::chrono::milliseconds patience, const LockWaitSign& sign) {
     WaitNotice notice(sign);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         Release();
-        struct stat info {};
-        if (::stat(target_.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        const std::optional<Attempt> opened = OpenFile(true);
+        if (opened == Attempt::Replaced && notice.Pause(deadline)) {
+            continue;
+        }
+        if (opened != Attempt::Held || !readable_) {
             return false;
         }
-        // Non-blocking, in case something else took the file's place since the check.
-        file_ = FileDescriptor(::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if (!file_.valid()) {
-            return false;
-        }
-        readable_ = true;
         Attempt attempt = LockFile(LOCK_SH);
         while (attempt == Attempt::Busy && notice.Pause(deadline)) {
             attempt = LockFile(LOCK_SH);
         }
+        if (attempt == Attempt::Failed && failure_.kind != FailureReason::Kind::CannotLock) {
+            return false;  // not a file to read after all
+        }
         // Without the lock (busy too long, or no locking here) the file is read all the same.
         if (attempt != Attempt::Replaced || !notice.Pause(deadline)) {
-            return ::fstat(file_.get(), &status_) == 0 && S_ISREG(status_.st_mode);
+            return ::fstat(file_.get(), &status_) == 0 && Checked(status_) == Attempt::Held;
         }
     }
 }
 
 ScoreFileLock::Attempt ScoreFileLock::TryExclusive() {
     Release();
-    struct stat info {};
-    if (::stat(target_.c_str(), &info) != 0) {
-        if (errno != ENOENT) {
-            return Fail(SystemFailure(errno));
+    const std::optional<Attempt> opened = OpenFile(false);
+    if (!opened) {
+        const int openError = errno;
+        if (openError == ENOENT) {
+            if (const std::optional<Attempt> folder = LockFolder(false)) {
+                return *folder;
+            }
+            return CreateAndLock();
         }
-        if (const std::optional<Attempt> folder = LockFolder(false)) {
+        if (const std::optional<Attempt> folder = LockFolder(true)) {
             return *folder;
         }
-        return CreateAndLock();
+        return Fail(CannotLock(openError));
     }
-    if (!S_ISREG(info.st_mode)) {
-        return Fail(NotRegular());
-    }
-    if (OpenFile()) {
-        return LockFile(LOCK_EX);
-    }
-    if (errno == ENOENT) {
-        return Attempt::Replaced;
-    }
-    const int openError = errno;
-    if (const std::optional<Attempt> folder = LockFolder(true)) {
-        return *folder;
-    }
-    return Fail(CannotLock(openError));
+    return *opened == Attempt::Held ? LockFile(LOCK_EX) : *opened;
 }
 
-// Opens the file to lock it: for reading, or for writing where the player may not read it.
-bool ScoreFileLock::OpenFile() {
-    file_ = FileDescriptor(::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    readable_ = file_.valid();
-    if (readable_ || errno != EACCES) {
-        readError_ = readable_ ? 0 : errno;
-        return readable_;
+// Opens the file to lock it, without following a link: for reading (and writing, unless
+// `readOnly`), or for as much of that as the player may. Held once it is open; nothing (with
+// errno) when there is no file (ENOENT) or it cannot be opened at all; otherwise the attempt's
+// end: a name that changed meanwhile, or something that may not be opened.
+std::optional<ScoreFileLock::Attempt> ScoreFileLock::OpenFile(bool readOnly) {
+    // Looked at first as a path, so that nothing but a regular file is ever opened for real: a
+    // device or a FIFO opened may do something of its own.
+    const FileDescriptor look(
+        ::openat(place_.folder.get(), place_.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!look.valid() || ::fstat(look.get(), &info) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        return Fail(SystemFailure(errno));
     }
-    readError_ = errno;
-    file_ = FileDescriptor(::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-    return file_.valid();
+    if (const Attempt checked = Checked(info); checked != Attempt::Held) {
+        return checked;
+    }
+    const auto open = [this](int access) {
+        file_ = FileDescriptor(::openat(place_.folder.get(), place_.name.c_str(),
+                                        access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        return file_.valid();
+    };
+    writable_ = !readOnly && open(O_RDWR);
+    readable_ = writable_;
+    if (!writable_) {
+        writeError_ = readOnly ? EBADF : errno;
+        readable_ = open(O_RDONLY);
+        readError_ = readable_ ? 0 : errno;
+    }
+    if (!readable_ && !readOnly && !NameChanged(readError_)) {
+        writable_ = open(O_WRONLY);
+        writeError_ = writable_ ? 0 : writeError_;
+    }
+    if (!file_.valid()) {
+        return NameChanged(errno) ? std::optional(Attempt::Replaced) : std::nullopt;
+    }
+    struct stat opened {};
+    if (::fstat(file_.get(), &opened) != 0 || !SameFile(opened, info)) {
+        return Attempt::Replaced;
+    }
+    return Attempt::Held;
+}
+
+// Whether the file with the status `info` may be locked, read and written: a regular file with
+// one name. A link there now means the place must be found again.
+ScoreFileLock::Attempt ScoreFileLock::Checked(const struct stat& info) {
+    if (S_ISLNK(info.st_mode)) {
+        return LinkInPlace(info);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Fail({FailureReason::Kind::NotRegularFile, 0, {}});
+    }
+    if (info.st_nlink > 1) {
+        return Fail({FailureReason::Kind::HardLinked, 0, {}});
+    }
+    return Attempt::Held;
+}
+
+// A link took the file's place since it was found: refused by the rule on links, or sent back to
+// be found again.
+ScoreFileLock::Attempt ScoreFileLock::LinkInPlace(const struct stat& link) {
+    struct stat folder {};
+    if (::fstat(place_.folder.get(), &folder) != 0) {
+        return Fail(SystemFailure(errno));
+    }
+    if (!MayFollowLink(folder, link)) {
+        return Fail({FailureReason::Kind::LinkNotFollowed, 0, place_.shown});
+    }
+    linkAppeared_ = true;
+    return Fail(SystemFailure(ELOOP));
 }
 
 ScoreFileLock::Attempt ScoreFileLock::Flock(int fd, int operation) {
@@ -168,61 +220,69 @@ ScoreFileLock::Attempt ScoreFileLock::LockFile(int operation) {
     if (attempt != Attempt::Held) {
         return attempt;
     }
-    if (!StillAtTarget()) {
+    if (!StillThere()) {
         return Attempt::Replaced;
     }
-    if (!S_ISREG(status_.st_mode)) {
-        return Fail(NotRegular());
+    if (const Attempt checked = Checked(status_); checked != Attempt::Held) {
+        return checked;
     }
     exists_ = true;
     return Attempt::Held;
 }
 
 // Locks the folder in place of a file that is missing (`fileThere` false) or that cannot be
-// opened. Nothing when the folder cannot be opened either.
+// opened. Nothing when the folder may not be read, so cannot be locked either.
 std::optional<ScoreFileLock::Attempt> ScoreFileLock::LockFolder(bool fileThere) {
-    folder_ = FileDescriptor(::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder_.valid()) {
+    if (!place_.folderReadable) {
         return std::nullopt;
     }
-    if (const Attempt attempt = Flock(folder_.get(), LOCK_EX); attempt != Attempt::Held) {
+    if (const Attempt attempt = Flock(place_.folder.get(), LOCK_EX); attempt != Attempt::Held) {
         return attempt;
     }
+    lockedFolder_ = true;
     // The file may have come or gone while the folder's lock was awaited.
-    const bool there = ::stat(target_.c_str(), &status_) == 0;
+    const bool there = ::fstatat(place_.folder.get(), place_.name.c_str(), &status_,
+                                 AT_SYMLINK_NOFOLLOW) == 0;
     if (there != fileThere || (!there && errno != ENOENT)) {
         return Attempt::Replaced;
     }
-    if (there && !S_ISREG(status_.st_mode)) {
-        return Fail(NotRegular());
+    if (there) {
+        if (const Attempt checked = Checked(status_); checked != Attempt::Held) {
+            return checked;
+        }
     }
     exists_ = there;
     return Attempt::Held;
 }
 
-// Creates the missing file empty and locks it: the lock where the folder cannot be opened.
+// Creates the missing file empty and locks it: the lock where the folder cannot be read.
 ScoreFileLock::Attempt ScoreFileLock::CreateAndLock() {
-    file_ = FileDescriptor(
-        ::open(target_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    file_ = FileDescriptor(::openat(place_.folder.get(), place_.name.c_str(),
+                                    O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file_.valid()) {
         return errno == EEXIST ? Attempt::Replaced : Fail(SystemFailure(errno));
     }
     readable_ = true;
+    writable_ = true;
     const Attempt attempt = Flock(file_.get(), LOCK_EX);
     if (attempt == Attempt::Failed) {
-        ::unlink(target_.c_str());
+        ::unlinkat(place_.folder.get(), place_.name.c_str(), 0);
     }
     if (attempt != Attempt::Held) {
         return attempt;  // busy: another copy locked it first and now works on it as its own
     }
-    created_ = StillAtTarget();
+    created_ = StillThere();
     return created_ ? Attempt::Held : Attempt::Replaced;
 }
 
-bool ScoreFileLock::StillAtTarget() {
-    struct stat atPath {};
-    return ::fstat(file_.get(), &status_) == 0 && ::stat(target_.c_str(), &atPath) == 0 &&
-           SameFile(atPath, status_);
+// Whether the name still holds the file open at file_, compared by device and inode; its status
+// is then in status_.
+bool ScoreFileLock::StillThere() {
+    struct stat atName {};
+    return ::fstat(file_.get(), &status_) == 0 &&
+           ::fstatat(place_.folder.get(), place_.name.c_str(), &atName, AT_SYMLINK_NOFOLLOW) ==
+               0 &&
+           SameFile(atName, status_);
 }
 
 ScoreFileLock::Attempt ScoreFileLock::Fail(FailureReason reason) {
@@ -231,18 +291,25 @@ ScoreFileLock::Attempt ScoreFileLock::Fail(FailureReason reason) {
 }
 
 void ScoreFileLock::Release() {
-    struct stat atPath {};
+    struct stat atName {};
     // The empty file this lock made, still empty: nothing was saved into it, so it goes again.
-    if (created_ && ::stat(target_.c_str(), &atPath) == 0 && SameFile(atPath, status_) &&
-        atPath.st_size == 0) {
-        ::unlink(target_.c_str());
+    if (created_ &&
+        ::fstatat(place_.folder.get(), place_.name.c_str(), &atName, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(atName, status_) && atName.st_size == 0) {
+        ::unlinkat(place_.folder.get(), place_.name.c_str(), 0);
     }
     file_ = FileDescriptor();
-    folder_ = FileDescriptor();
+    if (lockedFolder_) {
+        ::flock(place_.folder.get(), LOCK_UN);
+    }
+    lockedFolder_ = false;
     readable_ = false;
+    writable_ = false;
     readError_ = 0;
+    writeError_ = 0;
     exists_ = false;
     created_ = false;
+    linkAppeared_ = false;
 }
 
 }  // namespace corvella

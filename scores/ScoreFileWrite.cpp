@@ -1,10 +1,13 @@
 #include "ScoreFileWrite.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <random>
+#include <variant>
 
 #include "FileDescriptor.h"
 #include "ScoreFileRead.h"
@@ -13,13 +16,12 @@ namespace corvella {
 
 namespace {
 
+// How many names of the player's own are tried for a new file before giving up.
+constexpr int kOwnNameTries = 16;
+
 // Whether the system refused for want of a right, which another way of writing may not need.
 bool IsRefusal(int error) {
     return error == EACCES || error == EPERM;
-}
-
-bool MayWrite(const std::string& path) {
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // Writes all of `bytes` at the descriptor's position, going on after short writes. The errno of
@@ -46,21 +48,70 @@ struct ReplaceFailure {
     bool refused = false;
 };
 
-// Removes what an earlier save cut short left at `temporary`: one fixed name, so at most one
-// such file is ever left behind. When something there cannot be removed, it is named; when the
-// removal failed with nothing there (a read-only file system refuses even that), the reason is the
-// folder's, and no leftover is blamed.
-std::optional<ReplaceFailure> ClearTemporary(const std::string& temporary) {
-    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) {
-        return std::nullopt;
+ReplaceFailure SystemReplaceFailure(int error) {
+    return {SystemFailure(error), IsRefusal(error)};
+}
+
+// The new file, open for writing, and its name in the folder.
+struct NewFile {
+    FileDescriptor fd;
+    std::string name;
+};
+
+FileDescriptor CreateExclusive(int folder, const std::string& name) {
+    return FileDescriptor(::openat(folder, name.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                   0666));  // the player's umask decides, as for any new file
+}
+
+// A new file under a name no one can foresee, "<name>.new-" and eight letters or digits: beside
+// another user's "<name>.new", which is neither removed nor written through.
+std::variant<NewFile, ReplaceFailure> CreateUnderOwnName(int folder, const std::string& name) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int tries = 0; tries < kOwnNameTries; ++tries) {
+        std::string own = name + ".new-";
+        for (int i = 0; i < 8; ++i) {
+            own += kLetters[pick(random)];
+        }
+        FileDescriptor fd = CreateExclusive(folder, own);
+        if (fd.valid()) {
+            return NewFile{std::move(fd), own};
+        }
+        if (errno != EEXIST) {
+            return SystemReplaceFailure(errno);
+        }
     }
-    const int error = errno;
+    return SystemReplaceFailure(EEXIST);
+}
+
+// The new file for a save, as "<name>.new" after removing what an earlier save of the player's
+// cut short left there: one fixed name, so at most one such file is ever left behind. What the
+// player cannot remove is named; what another user put there is left alone, and the new file gets
+// a name of the player's own.
+std::variant<NewFile, ReplaceFailure> CreateNewFile(const ScoreFilePlace& place) {
+    const int folder = place.folder.get();
+    const std::string fixed = place.name + ".new";
     struct stat info {};
-    if (::lstat(temporary.c_str(), &info) != 0 && errno == ENOENT) {
-        return ReplaceFailure{SystemFailure(error), IsRefusal(error)};
+    if (::fstatat(folder, fixed.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (info.st_uid != ::geteuid()) {
+            return CreateUnderOwnName(folder, place.name);
+        }
+        if (::unlinkat(folder, fixed.c_str(), 0) != 0 && errno != ENOENT) {
+            const int error = errno;
+            return ReplaceFailure{
+                {FailureReason::Kind::LeftoverInTheWay, error, place.shown + ".new"},
+                IsRefusal(error)};
+        }
+    } else if (errno != ENOENT) {
+        return SystemReplaceFailure(errno);
     }
-    return ReplaceFailure{{FailureReason::Kind::LeftoverInTheWay, error, temporary},
-                          IsRefusal(error)};
+    FileDescriptor fd = CreateExclusive(folder, fixed);
+    if (!fd.valid()) {
+        return SystemReplaceFailure(errno);
+    }
+    return NewFile{std::move(fd), fixed};
 }
 
 // Writes, flushes and closes the new file, first giving it the mode and owner of `old` when
@@ -86,39 +137,28 @@ std::optional<int> FillNewFile(FileDescriptor fd, const std::string& bytes,
     return std::nullopt;
 }
 
-// Makes a rename in `folder` durable; best effort, the rename itself has happened.
-void SyncFolder(const std::string& folder) {
-    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) {
-        ::fsync(fd.get());
-    }
-}
-
-// Writes `bytes` to a new file beside `target` and renames it over `target`. On failure the new
-// file is removed, so `target` is untouched.
-std::optional<ReplaceFailure> ReplaceFile(const std::string& target, const std::string& bytes,
+// Writes `bytes` to a new file in the folder and renames it over the file, both through the
+// folder's descriptor. On failure the new file is removed, so the file is untouched.
+std::optional<ReplaceFailure> ReplaceFile(const ScoreFilePlace& place, const std::string& bytes,
                                           const struct stat* old) {
-    const std::string temporary = target + ".new";
-    if (std::optional<ReplaceFailure> inTheWay = ClearTemporary(temporary)) {
-        return inTheWay;
+    std::variant<NewFile, ReplaceFailure> created = CreateNewFile(place);
+    if (auto* failure = std::get_if<ReplaceFailure>(&created)) {
+        return *failure;
     }
-    FileDescriptor fd(::open(temporary.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                             0666));  // the player's umask decides, as for any new file
-    if (!fd.valid()) {
-        const int error = errno;
-        return ReplaceFailure{SystemFailure(error), IsRefusal(error)};
-    }
-    if (const std::optional<int> error = FillNewFile(std::move(fd), bytes, old)) {
-        ::unlink(temporary.c_str());
+    NewFile& made = std::get<NewFile>(created);
+    const int folder = place.folder.get();
+    if (const std::optional<int> error = FillNewFile(std::move(made.fd), bytes, old)) {
+        ::unlinkat(folder, made.name.c_str(), 0);
         return ReplaceFailure{SystemFailure(*error), false};
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (::renameat(folder, made.name.c_str(), folder, place.name.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
-        return ReplaceFailure{SystemFailure(error), IsRefusal(error)};
+        ::unlinkat(folder, made.name.c_str(), 0);
+        return SystemReplaceFailure(error);
     }
-    SyncFolder(FolderOf(target));
+    if (place.folderReadable) {
+        ::fsync(folder);  // best effort: the rename itself has happened
+    }
     return std::nullopt;
 }
 
@@ -152,56 +192,42 @@ std::optional<int> OverwriteFromStart(int fd, const std::string& bytes, off_t ol
     return std::nullopt;
 }
 
-// Whether the file at `path` holds exactly `bytes`.
-bool HoldsExactly(const std::string& path, const std::string& bytes) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    return fd.valid() && ReadFileStart(fd.get(), bytes.size() + 1) == bytes;
-}
-
-// Rewrites the regular file `target` in place with `bytes`; a failed step puts the old bytes
-// back. The errno of a failure.
-std::optional<int> RewriteInPlace(const std::string& target, const std::string& bytes) {
-    FileDescriptor fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+// Rewrites the regular file open at `fd` (for reading and writing) in place with `bytes`; a
+// failed step puts the old bytes back. The errno of a failure.
+std::optional<int> RewriteInPlace(int fd, const std::string& bytes) {
     struct stat info {};
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0) {
+    if (::fstat(fd, &info) != 0) {
         return errno;
     }
-    if (!S_ISREG(info.st_mode)) {
-        return EINVAL;
-    }
     const std::optional<std::string> oldStart =
-        ReadFileStart(fd.get(), std::min(static_cast<std::size_t>(info.st_size), bytes.size()));
+        ReadFileStart(fd, std::min(static_cast<std::size_t>(info.st_size), bytes.size()));
     if (!oldStart) {
         return errno;
     }
-    if (const std::optional<int> error = OverwriteFromStart(fd.get(), bytes, info.st_size)) {
-        RestoreInPlace(fd.get(), *oldStart, info.st_size);
+    if (const std::optional<int> error = OverwriteFromStart(fd, bytes, info.st_size)) {
+        RestoreInPlace(fd, *oldStart, info.st_size);
         return error;
-    }
-    if (!fd.Close()) {
-        const int error = errno;
-        // Every byte was written and flushed before the close failed: whether the save happened
-        // is a matter of what the file holds now.
-        return HoldsExactly(target, bytes) ? std::nullopt : std::optional<int>(error);
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<FailureReason> WriteScoreFile(const std::string& target, const std::string& bytes,
-                                            const struct stat* old, bool evenReadOnly) {
-    if (old != nullptr && !evenReadOnly && !MayWrite(target)) {
-        return SystemFailure(errno);
+std::optional<FailureReason> WriteScoreFile(const ScoreFilePlace& place, const ScoreFileLock& lock,
+                                            const std::string& bytes, bool evenReadOnly) {
+    const struct stat* old = lock.Exists() ? &lock.Status() : nullptr;
+    const bool mayWrite = lock.WriteFd() >= 0;
+    if (old != nullptr && !evenReadOnly && !mayWrite) {
+        return SystemFailure(lock.WriteError());
     }
-    const std::optional<ReplaceFailure> replaced = ReplaceFile(target, bytes, old);
+    const std::optional<ReplaceFailure> replaced = ReplaceFile(place, bytes, old);
     if (!replaced) {
         return std::nullopt;
     }
-    if (old == nullptr || !replaced->refused || !MayWrite(target)) {
+    if (old == nullptr || !replaced->refused || !mayWrite || lock.ReadFd() < 0) {
         return replaced->reason;
     }
-    if (const std::optional<int> error = RewriteInPlace(target, bytes)) {
+    if (const std::optional<int> error = RewriteInPlace(lock.WriteFd(), bytes)) {
         return SystemFailure(*error);
     }
     return std::nullopt;

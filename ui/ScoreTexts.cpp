@@ -78,9 +78,13 @@ QString ScoreTexts::ReasonText(const FailureReason& reason) {
                 .arg(PathText(reason.file), SystemText(reason.error));
         case FailureReason::Kind::LinkNotFollowed:
             //: %1 is the path of the link
-            return tr("\"%1\" is a symbolic link another user made in a folder everyone may "
+            return tr("\"%1\" is a symbolic link another user made in a folder others may "
                       "write to; it is not followed")
                 .arg(PathText(reason.file));
+        case FailureReason::Kind::HardLinked:
+            // Another user may have made the score file's name a second name of a private file.
+            return tr("it has more than one name (a hard link), so it may be any file of yours; "
+                      "it is neither read nor written");
         case FailureReason::Kind::System:
             break;
     }

@@ -34,7 +34,11 @@ inline std::string FailureText(const ScoreFileFailure& failure) {
             break;
         case FailureReason::Kind::LinkNotFollowed:
             why = "\"" + reason.file + "\" is a symbolic link another user made in a folder " +
-                  "everyone may write to; it is not followed";
+                  "others may write to; it is not followed";
+            break;
+        case FailureReason::Kind::HardLinked:
+            why = "it has more than one name (a hard link), so it may be any file of yours; it is "
+                  "neither read nor written";
             break;
     }
     const bool save = failure.operation == ScoreFileFailure::Operation::Save;

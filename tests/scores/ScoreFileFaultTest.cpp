@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "ChildProcess.h"
@@ -270,6 +271,11 @@ struct LinkRuleCase {
     bool followed;
 };
 
+// Named as the test's own name, not as bytes.
+[[maybe_unused]] void PrintTo(const LinkRuleCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class LinkRuleTest : public ::testing::TestWithParam<LinkRuleCase> {
   protected:
     testing::TempFolder folder;
@@ -278,9 +284,10 @@ class LinkRuleTest : public ::testing::TestWithParam<LinkRuleCase> {
     std::string target = folder.Path("elsewhere/Corvella.ini");
 };
 
-// The system's own rule for links (fs.protected_symlinks): only a sticky folder that every user
-// may write to holds links that are followed by their owner and the folder's alone.
-TEST_P(LinkRuleTest, ALinkIsFollowedWhereTheSystemWouldFollowIt) {
+// A folder that someone other than its owner may write to (its group or everyone, sticky or not)
+// may hold a link another user planted: there only the player's own links and the folder owner's
+// are followed. Where only the owner may write, every link is.
+TEST_P(LinkRuleTest, ALinkIsFollowedOnlyWhereNoOtherUserCouldHavePlantedIt) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root to give links to other users";
     }
@@ -310,7 +317,7 @@ TEST_P(LinkRuleTest, ALinkIsFollowedWhereTheSystemWouldFollowIt) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
     const std::string refusal = "\"" + path + "\" is a symbolic link another user made in a " +
-                                "folder everyone may write to; it is not followed";
+                                "folder others may write to; it is not followed";
     EXPECT_EQ(*outcome, test.followed
                             ? "<saved>\n<cleared>\ndefault"
                             : "Could not save the high scores to \"" + path + "\": " + refusal +
@@ -326,10 +333,45 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkRuleCase{"StickyOpenToAllPlayersLink", 01777, LinkOwner::Player, true},
                       LinkRuleCase{"StickyOpenToAllFolderOwnersLink", 01777,
                                    LinkOwner::FolderOwner, true},
-                      LinkRuleCase{"OpenToAllNotStickyOthersLink", 0777, LinkOwner::Other, true},
-                      LinkRuleCase{"StickyNotOpenToAllOthersLink", 01775, LinkOwner::Other, true},
+                      LinkRuleCase{"OpenToAllNotStickyOthersLink", 0777, LinkOwner::Other, false},
+                      LinkRuleCase{"OpenToAllNotStickyPlayersLink", 0777, LinkOwner::Player, true},
+                      LinkRuleCase{"OpenToAllNotStickyFolderOwnersLink", 0777,
+                                   LinkOwner::FolderOwner, true},
+                      LinkRuleCase{"StickyNotOpenToAllOthersLink", 01775, LinkOwner::Other, false},
+                      LinkRuleCase{"OpenToTheGroupOthersLink", 0775, LinkOwner::Other, false},
+                      LinkRuleCase{"OpenToTheGroupPlayersLink", 0775, LinkOwner::Player, true},
                       LinkRuleCase{"RootsFolderOthersLink", 0755, LinkOwner::Other, true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// The rule holds for every name on the way, not only the last: another user's link in a shared
+// folder, standing for a folder of the player's, is not followed either.
+TEST_F(LinkRuleTest, AnotherUsersLinkToAFolderOnTheWayIsNotFollowed) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give links to other users";
+    }
+    fs::create_directory(shared);
+    fs::create_directory(folder.Path("elsewhere"));
+    WriteFileBytes(target, CrLfLines(DefaultLines()));
+    SetFileMode(target, 0666);
+    const std::string link = shared + "/game";
+    fs::create_symlink(folder.Path("elsewhere"), link);
+    constexpr uid_t kThirdUser = 4242;
+    ASSERT_EQ(lchown(link.c_str(), kThirdUser, kThirdUser), 0);
+    SetFileMode(shared, 0777);
+    const ScoreFile file(link + "/Corvella.ini");
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [&file] {
+            std::string seen = testing::SaveTable(file, ValidTable()).value_or("<saved>");
+            return seen + "\n" + (file.LoadScores() == ScoreTable::Default() ? "default" : "other");
+        });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "Could not save the high scores to \"" + link + "/Corvella.ini\": \"" +
+                            link + "\" is a symbolic link another user made in a folder others " +
+                            "may write to; it is not followed\ndefault");
+    EXPECT_EQ(ReadFileBytes(target), CrLfLines(DefaultLines()));
+}
 
 // Several copies of the game on one score file.
 class SharedScoreFileTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -370,9 +371,85 @@ INSTANTIATE_TEST_SUITE_P(Leftover, StickyFolderTest, ::testing::Bool(), [](const
     return std::string(caseInfo.param ? "AnotherUsersNewFileThere" : "NothingElseThere");
 });
 
+// A score file that is a second name of another file (a hard link) may be any file of the
+// player's, planted by someone who may not read it: neither read into a window nor written.
+TEST_F(ScoreFileWriteTest, AFileWithMoreThanOneNameIsNeitherReadNorWritten) {
+    const std::string elsewhere = folder.Path("private.ini");
+    WriteFileBytes(elsewhere, CrLfLines(ValidLines()));
+    SetFileMode(elsewhere, 0600);
+    std::filesystem::create_hard_link(elsewhere, path);
+    const std::string reason = "\"" + path + "\": it has more than one name (a hard link), so it "
+                               "may be any file of yours; it is neither read nor written";
+    EXPECT_EQ(file.LoadScores(), ScoreTable::Default());
+    EXPECT_EQ(SaveTable(file, ScoreTable::Default()),
+              "Could not save the high scores to " + reason);
+    EXPECT_EQ(testing::Outcome(file.ResetScores(), "<reset>"),
+              "Could not clear the high scores in " + reason);
+    EXPECT_EQ(ReadFileBytes(elsewhere), CrLfLines(ValidLines()));
+    EXPECT_EQ(testing::FileMode(elsewhere), 0600u);
+    EXPECT_EQ(testing::FileStatus(path).st_nlink, 2u);
+}
+
+// What another user may have put at "Corvella.ini.new" in a shared sticky folder, where the player
+// may not remove it.
+struct PlantedCase {
+    const char* name;
+    std::function<void(const std::string& at, const std::string& privateFile)> plant;
+};
+
+[[maybe_unused]] void PrintTo(const PlantedCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class PlantedNewFileTest : public ScoreFileWriteTest,
+                           public ::testing::WithParamInterface<PlantedCase> {};
+
+// Another user's "Corvella.ini.new" is not the player's to remove, nor to write through: a first
+// save (no Corvella.ini yet) and a Clear go through beside it, and it stays as it was.
+TEST_P(PlantedNewFileTest, ASaveGoesThroughBesideIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to plant a file that belongs to another user";
+    }
+    const std::string privateFile = folder.Path("private.ini");
+    WriteFileBytes(privateFile, "my notes");
+    GetParam().plant(path + ".new", privateFile);
+    SetFileMode(folder.Path(), 01777);
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [this] {
+            std::string seen = SaveTable(file, ValidTable()).value_or("<saved>");
+            seen += file.LoadScores() == ValidTable() ? " holding it, " : " not holding it, ";
+            return seen + testing::Outcome(file.ResetScores(), "<reset>");
+        });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "<saved> holding it, <reset>");
+    EXPECT_EQ(ReadFileBytes(path), CrLfLines(DefaultLines()));
+    EXPECT_EQ(ReadFileBytes(privateFile), "my notes");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new")));
+    const auto entries = std::filesystem::directory_iterator(folder.Path());
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 3);  // the file, the .new, the notes
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planted, PlantedNewFileTest,
+    ::testing::Values(
+        PlantedCase{"AFile", [](const std::string& at,
+                                const std::string&) { WriteFileBytes(at, "not yours"); }},
+        PlantedCase{"ALinkToAPrivateFile",
+                    [](const std::string& at, const std::string& privateFile) {
+                        std::filesystem::create_symlink(privateFile, at);
+                    }},
+        PlantedCase{"AFolder",
+                    [](const std::string& at, const std::string&) {
+                        std::filesystem::create_directory(at);
+                    }}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 TEST_F(ScoreFileWriteTest, AFailedFirstSaveInAFolderThePlayerMayNotReadLeavesNoFile) {
     // The lock is taken on the file, created empty for it; the save then fails and removes it.
     std::filesystem::create_directory(path + ".new");  // in the way
+    GiveToPlayer(path + ".new");                        // the player's own leftover
     GiveToPlayer(folder.Path());
     SetFileMode(folder.Path(), 0311);
     const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
@@ -382,6 +459,17 @@ TEST_F(ScoreFileWriteTest, AFailedFirstSaveInAFolderThePlayerMayNotReadLeavesNoF
     }
     EXPECT_NE(outcome->find(".new\", left by an earlier save, is in the way"), std::string::npos)
         << *outcome;
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(ScoreFileWriteTest, AClearWithNoFileInAFolderThePlayerMayNeitherReadNorWriteDoesNothing) {
+    SetFileMode(folder.Path(), 0111);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [this] { return testing::Outcome(file.ResetScores(), "<reset>"); });
+    if (!outcome) {
+        GTEST_SKIP() << testing::kNoUnprivilegedUser;
+    }
+    EXPECT_EQ(*outcome, "<reset>");
     EXPECT_FALSE(FileExists(path));
 }
 

@@ -14,10 +14,13 @@
 #                  package's layout.
 # In the last three the player's save and Clear go through, into the file the link points at, and
 # the link stays. The kernel's own guard on links in sticky folders (fs.protected_symlinks) is
-# switched off while the test runs, so that only the game's check protects the file; it is put
-# back afterwards. Needs root, to add the users.
+# switched off while the test runs, so that only the game's check protects the file; the test
+# runs alone and the setting is put back even when the test is killed (see lowered-sysctl.sh).
+# Needs root, to add the users.
 #   planted-link.sh SCORE_FILE_TOOL
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lowered-sysctl.sh
+source "$(dirname "$0")/lowered-sysctl.sh"
 
 skip() {
     echo "planted-link: skipped, $*" >&2
@@ -33,10 +36,8 @@ command -v useradd >/dev/null || skip "useradd is missing"
 work=$(mktemp -d)
 chmod 755 "$work"
 users=()
-sysctl_file=/proc/sys/fs/protected_symlinks
-sysctl_was=$(cat "$sysctl_file" 2>/dev/null || true)
 cleanup() {
-    [[ -n $sysctl_was ]] && echo "$sysctl_was" >"$sysctl_file" 2>/dev/null
+    restore_sysctls
     local user
     for user in "${users[@]}"; do
         userdel "$user" 2>/dev/null || true
@@ -69,9 +70,8 @@ as() {
     setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups "$@"
 }
 
-if [[ -n $sysctl_was ]] && ! echo 0 >"$sysctl_file" 2>/dev/null; then
-    echo "planted-link: fs.protected_symlinks cannot be switched off here; it stays $sysctl_was" >&2
-fi
+lower_sysctl fs/protected_symlinks 0 ||
+    echo "planted-link: fs.protected_symlinks cannot be switched off here" >&2
 
 # A copy of the tool every user may run, wherever the build is.
 cp "$1" "$work/tool"
@@ -118,7 +118,7 @@ refused() {
         [[ $operation == reset ]] && word=clear
         status=$(status_of as "$player" "$tool" "$operation" "$link")
         [[ $status == 1 ]] || fail "planted: the player's $word ended with status $status"
-        local expected="\"$link\" is a symbolic link another user made in a folder everyone may"
+        local expected="\"$link\" is a symbolic link another user made in a folder others may"
         expected+=" write to; it is not followed"
         grep -qF -- "\"$link\": $expected" "$work/error" ||
             fail "planted: the player's $word does not name the link: $(cat "$work/error")"

@@ -5,6 +5,9 @@
 #   - a read of the score file that fails (EIO, a failing disk) while a change reads the table it
 #     builds on is reported too, and the six entries the file holds stay: it is not taken for a
 #     file without a table;
+#   - a load, a save and a Clear reach the file only from descriptors (the folder's, then the
+#     file's), never by its path, and open it without following links;
+#   - a load where no lock can be had (flock fails) reads the file all the same;
 #   - a close that fails after an in-place write, flush and cut that all went through is not
 #     reported as a failure, since the file holds the new table;
 #   - a save or a clear killed at each of its system calls in turn leaves a file that loads as the
@@ -79,12 +82,29 @@ fi
 # What a load gives before and after each operation.
 prepare renamed
 old_load=$(load)
+# Where no lock can be had (a file system without locks), a load reads the file all the same.
+strace -f -qq -o /dev/null -e inject=flock:error=ENOLCK "$tool" load "$path" >"$work/load" ||
+    fail "a load without a lock failed"
+[[ $(cat "$work/load") == "$old_load" ]] || fail "a load without a lock did not read the file"
 "$tool" save "$path" || fail "a plain save failed"
 saved_load=$(load)
 "$tool" reset "$path" || fail "a plain reset failed"
 reset_load=$(load)
 [[ $old_load != "$saved_load" && $old_load != "$reset_load" ]] || fail "the tables do not differ"
 
+# Every operation reaches the file from descriptors: no system call but the start names its path,
+# and every open of it or of its new file, from the folder's descriptor, follows no link.
+for operation in load save reset; do
+    prepare renamed
+    strace -f -qq -o "$work/trace" -e trace=%file "$tool" "$operation" "$path" >/dev/null ||
+        fail "a traced $operation failed"
+    named=$(grep -v '^[0-9]* *execve(' "$work/trace" | grep -F -e "$folder" -e "$path" || true)
+    [[ -z $named ]] || fail "$operation reached the file by its path: $named"
+    followed=$(grep -E '^[0-9]+ +openat\([0-9]+, "Corvella\.ini' "$work/trace" | grep -v O_NOFOLLOW || true)
+    [[ -z $followed ]] || fail "$operation opened the file following links: $followed"
+    grep -qE '^[0-9]+ +openat\([0-9]+, "Corvella\.ini"' "$work/trace" ||
+        fail "$operation: no open of the file from the folder's descriptor traced"
+done
 kills=0
 read_errors=0
 close_errors=0
@@ -97,16 +117,17 @@ for way in "${ways[@]}"; do
         # Injected failures: reported with the file's name and the reason, old bytes kept.
         faults=("write:error=ENOSPC:when=1" "fsync:error=EIO")
         if [[ $way == renamed ]]; then
-            faults+=("rename:error=EIO" "fchmod:error=EPERM")
+            faults+=("rename,renameat,renameat2:error=EIO" "fchmod:error=EPERM")
         else
             faults+=("ftruncate:error=EIO")
         fi
-        # Aimed at the score file and its new file alone (-P): "the first write" is then the
-        # table's, whatever else the process writes (the sanitizers write to pipes of their own).
+        # Aimed at the score file, its new file and their folder alone (-P; the rename names both
+        # files through the folder's descriptor): "the first write" is then the table's,
+        # whatever else the process writes (the sanitizers write to pipes of their own).
         for fault in "${faults[@]}"; do
             prepare "$way"
             status=0
-            strace -f -qq -o /dev/null -P "$path" -P "$path.new" -e inject="$fault" \
+            strace -f -qq -o /dev/null -P "$path" -P "$path.new" -P "$folder" -e inject="$fault" \
                 "$tool" "${who[@]}" "$operation" "$path" 2>"$work/error" || status=$?
             [[ $status -eq 1 ]] || fail "$way $operation with $fault: status $status, not a failure"
             grep -qF "\"$path\": " "$work/error" ||
@@ -137,14 +158,14 @@ for way in "${ways[@]}"; do
         # what the file holds, which is the new table.
         if [[ $way == in-place ]]; then
             prepare "$way"
-            nth=$(strace -qq -o /dev/stdout -P "$path" -e trace=openat,close \
+            nth=$(strace -qq -o /dev/stdout -P "$path" -P "$folder" -e trace=openat,close \
                 "$tool" "${who[@]}" "$operation" "$path" | awk '
                     /O_RDWR/ { match($0, /= [0-9]+$/); fd = substr($0, RSTART + 2) }
                     /^close\(/ { n++; if (fd != "" && index($0, "close(" fd ")") == 1) { print n; exit } }')
             [[ -n $nth ]] || fail "$way $operation: no in-place write traced"
             prepare "$way"
             status=0
-            strace -f -qq -o /dev/null -P "$path" -e inject=close:error=EIO:when="$nth" \
+            strace -f -qq -o /dev/null -P "$path" -P "$folder" -e inject=close:error=EIO:when="$nth" \
                 "$tool" "${who[@]}" "$operation" "$path" 2>"$work/error" || status=$?
             [[ $status -eq 0 ]] ||
                 fail "$way $operation with a failed last close: status $status, $(cat "$work/error")"

@@ -76,7 +76,11 @@ void ScoreTextsTest::failureMessage_data() {
                             {Kind::LinkNotFollowed, 0, "/tmp/shared/Corvella.ini"}}
         << "Could not clear the high scores in \"/tmp/shared/Corvella.ini\": "
            "\"/tmp/shared/Corvella.ini\" is a symbolic link another user made in a folder "
-           "everyone may write to; it is not followed";
+           "others may write to; it is not followed";
+    QTest::newRow("a file with more than one name")
+        << ScoreFileFailure{kSave, path, {Kind::HardLinked, 0, {}}}
+        << "Could not save the high scores to \"/games/Corvella.ini\": it has more than one name "
+           "(a hard link), so it may be any file of yours; it is neither read nor written";
     // A path is shown as it is, placeholders and all.
     QTest::newRow("a path with a placeholder's characters")
         << ScoreFileFailure{kSave, "/games/%2 %1/Corvella.ini", {Kind::NotRegularFile, 0, {}}}

@@ -174,9 +174,13 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <translation>die Datei der Bestenliste wird gerade verwendet</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>die Datei hat mehr als einen Namen (eine harte Verknüpfung) und könnte daher jede beliebige Ihrer Dateien sein; sie wird weder gelesen noch geschrieben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>„%1“ ist eine symbolische Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den alle schreiben dürfen; ihr wird nicht gefolgt</translation>
+        <translation>„%1“ ist eine symbolische Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den auch andere schreiben dürfen; ihr wird nicht gefolgt</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>

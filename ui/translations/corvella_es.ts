@@ -174,9 +174,13 @@ Publicado bajo la licencia MIT.</translation>
         <translation>el archivo de récords está en uso</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>el archivo tiene más de un nombre (un enlace duro), así que podría ser cualquiera de tus archivos; no se lee ni se escribe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>«%1» es un enlace simbólico que otro usuario creó en una carpeta en la que todos pueden escribir; no se sigue</translation>
+        <translation>«%1» es un enlace simbólico que otro usuario creó en una carpeta en la que otros también pueden escribir; no se sigue</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>

@@ -174,9 +174,13 @@ Distribué sous licence MIT.</translation>
         <translation>le fichier des scores est en cours d’utilisation</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>le fichier porte plusieurs noms (un lien physique) et pourrait donc être n’importe lequel de vos fichiers&#x202f;; il n’est ni lu ni écrit</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>«&#xa0;%1&#xa0;» est un lien symbolique qu’un autre utilisateur a créé dans un dossier où tout le monde peut écrire&#x202f;; il n’est pas suivi</translation>
+        <translation>«&#xa0;%1&#xa0;» est un lien symbolique qu’un autre utilisateur a créé dans un dossier où d’autres peuvent aussi écrire&#x202f;; il n’est pas suivi</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>

@@ -174,9 +174,13 @@ Distribuito con licenza MIT.</translation>
         <translation>il file della classifica è in uso</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>il file ha più di un nome (un collegamento fisico), quindi potrebbe essere un tuo file qualsiasi; non viene né letto né scritto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>«%1» è un collegamento simbolico creato da un altro utente in una cartella in cui tutti possono scrivere; non viene seguito</translation>
+        <translation>«%1» è un collegamento simbolico creato da un altro utente in una cartella in cui possono scrivere anche altri; non viene seguito</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>

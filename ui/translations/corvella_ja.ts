@@ -173,9 +173,13 @@ MITライセンスで公開されています。</translation>
         <translation>スコアファイルが使用中です</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>このファイルには複数の名前（ハードリンク）があり、あなたのどのファイルである可能性もあるため、読み込みも書き込みもしません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>「%1」は、誰でも書き込めるフォルダーに他のユーザーが作ったシンボリックリンクのため、たどりません</translation>
+        <translation>「%1」は、他の人も書き込めるフォルダーに他のユーザーが作ったシンボリックリンクのため、たどりません</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>

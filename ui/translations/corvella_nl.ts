@@ -174,9 +174,13 @@ Uitgebracht onder de MIT-licentie.</translation>
         <translation>het scorebestand is in gebruik</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>het bestand heeft meer dan één naam (een harde koppeling) en kan dus elk bestand van je zijn; er wordt niets uit gelezen en niets in geschreven</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>“%1” is een symbolische koppeling die een andere gebruiker heeft gemaakt in een map waarin iedereen mag schrijven; deze wordt niet gevolgd</translation>
+        <translation>“%1” is een symbolische koppeling die een andere gebruiker heeft gemaakt in een map waarin ook anderen mogen schrijven; deze wordt niet gevolgd</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>

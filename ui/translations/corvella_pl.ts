@@ -175,9 +175,13 @@ Udostępniono na licencji MIT.</translation>
         <translation>plik wyników jest w użyciu</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>plik ma więcej niż jedną nazwę (dowiązanie twarde), więc może to być dowolny inny plik użytkownika; gra go nie odczytuje ani nie zapisuje</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>„%1” to dowiązanie symboliczne utworzone przez innego użytkownika w katalogu, w którym każdy może zapisywać; gra z niego nie korzysta</translation>
+        <translation>„%1” to dowiązanie symboliczne utworzone przez innego użytkownika w katalogu, w którym mogą zapisywać także inni; gra z niego nie korzysta</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>

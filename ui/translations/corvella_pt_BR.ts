@@ -174,9 +174,13 @@ Distribuído sob a licença MIT.</translation>
         <translation>o arquivo de recordes está em uso</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>o arquivo tem mais de um nome (um link físico), então pode ser qualquer um dos seus arquivos; por isso, não será lido nem gravado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>“%1” é um link simbólico criado por outro usuário em uma pasta em que todos podem gravar; por isso, não será seguido</translation>
+        <translation>“%1” é um link simbólico criado por outro usuário em uma pasta em que outras pessoas também podem gravar; por isso, não será seguido</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>

@@ -175,9 +175,13 @@ Released under the MIT License.</source>
         <translation>файл рекордов занят</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>у файла больше одного имени (жёсткая ссылка), так что это может быть любой ваш файл; он не читается и не записывается</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>«%1» — символическая ссылка, которую другой пользователь создал в папке, доступной всем для записи; переход по ней не выполняется</translation>
+        <translation>«%1» — символическая ссылка, которую другой пользователь создал в папке, куда могут записывать и другие; переход по ней не выполняется</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
