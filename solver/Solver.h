@@ -5,18 +5,9 @@
 #include <vector>
 
 #include "Board.h"
+#include "Move.h"
 
 namespace corvella {
-
-// One slide: the tile numbered `tile` moves from cell `from` into the blank at the adjacent cell
-// `to`, which leaves the blank on `from`. Cells count 0..15 in row order.
-struct Move {
-    int tile = 0;
-    int from = 0;
-    int to = 0;
-
-    bool operator==(const Move&) const = default;
-};
 
 enum class SolveStatus {
     Solved,      // `moves` is a shortest way to the goal (empty when already there)
