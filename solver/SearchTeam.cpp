@@ -1,0 +1,161 @@
+#include "SearchTeam.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <system_error>
+#include <thread>
+
+namespace corvella {
+namespace {
+
+// An iteration is shared once the one before it expanded this many nodes (about a millisecond):
+// below that, starting a thread costs more than it saves.
+constexpr std::uint64_t kShareAbove = 20'000;
+// Nodes collected per thread, so that the threads finish close together although the work below
+// the nodes differs a lot; collecting them is a few hundred nodes' work.
+constexpr std::size_t kNodesPerThread = 256;
+constexpr int kFirstSplitDepth = 4;
+constexpr int kLastSplitDepth = 40;
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+}  // namespace
+
+SearchTeam::SearchTeam(const PatternTables& tables, const Board& start, std::stop_token stop,
+                       int threads)
+    : stop_(stop) {
+    const auto count = static_cast<std::size_t>(std::max(threads, 1));
+    searches_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        searches_.emplace_back(tables, start, stop);
+    }
+    nextBounds_.resize(count);
+    found_.resize(count);
+}
+
+bool SearchTeam::Run() {
+    int bound = searches_.front().StartEstimate();
+    if (bound == 0) {
+        solved_ = true;
+        return true;
+    }
+    std::uint64_t lastNodes = 0;
+    while (!stop_.stop_requested()) {
+        const bool share = searches_.size() > 1 && lastNodes >= kShareAbove;
+        const Iteration iteration = share ? Shared(bound) : Alone(bound);
+        counted_ += iteration.nodes;
+        lastNodes = iteration.nodes;
+        if (iteration.found) {
+            winner_ = iteration.winner;
+            solved_ = true;
+            return true;
+        }
+        // No solvable board needs kMaxDepth moves; the guard only keeps the path in bounds.
+        if (iteration.stopped || iteration.nextBound >= IdaSearch::kMaxDepth) {
+            return false;
+        }
+        bound = iteration.nextBound;
+    }
+    return false;
+}
+
+std::uint64_t SearchTeam::Expanded() const {
+    if (solved_) {
+        return counted_;
+    }
+    return std::accumulate(searches_.begin(), searches_.end(), std::uint64_t{0},
+                           [](std::uint64_t sum, const IdaSearch& s) { return sum + s.Expanded(); });
+}
+
+SearchTeam::Iteration SearchTeam::Alone(int bound) {
+    IdaSearch& lead = searches_.front();
+    const std::uint64_t before = lead.Expanded();
+    const bool found = lead.Iterate(bound);
+    return {found, lead.Stopped(), lead.NextBound(), lead.Expanded() - before, 0};
+}
+
+SearchTeam::Iteration SearchTeam::Shared(int bound) {
+    IdaSearch& lead = searches_.front();
+    // Deep enough for enough nodes to share, each try a little deeper than the last.
+    const std::size_t enough = kNodesPerThread * searches_.size();
+    std::uint64_t before = 0;
+    for (int depth = kFirstSplitDepth;; ++depth) {
+        before = lead.Expanded();
+        if (lead.Collect(bound, depth, frontier_) || lead.Stopped()) {
+            return {!lead.Stopped(), lead.Stopped(), lead.NextBound(), lead.Expanded() - before, 0};
+        }
+        if (frontier_.Size() >= enough || depth + 1 >= std::min(bound, kLastSplitDepth)) {
+            break;
+        }
+    }
+    const std::uint64_t collected = lead.Expanded() - before;
+    const int collectedBound = lead.NextBound();
+
+    next_.store(0);
+    firstFound_.store(kNone);
+    nodeCounts_.assign(frontier_.Size(), 0);
+    std::fill(nextBounds_.begin(), nextBounds_.end(), std::numeric_limits<int>::max());
+    std::fill(found_.begin(), found_.end(), kNone);
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            for (std::size_t search = 1; search < searches_.size(); ++search) {
+                helpers.emplace_back([this, search, bound] { Work(search, bound); });
+            }
+        } catch (const std::system_error&) {
+            // No thread to spare: the ones started, and this one, share the nodes alone.
+        }
+        Work(0, bound);
+    }  // joins the helpers
+
+    Iteration iteration;
+    if (stop_.stop_requested()) {
+        iteration.stopped = true;
+        return iteration;
+    }
+    const std::size_t first = firstFound_.load();
+    if (first != kNone) {
+        iteration.found = true;
+        iteration.winner = static_cast<std::size_t>(
+            std::find(found_.begin(), found_.end(), first) - found_.begin());
+        // What a single thread would have expanded: the collection up to the winning node, and
+        // every node's search before it and its own.
+        iteration.nodes = (frontier_.expandedBefore[first] - before) +
+                          std::accumulate(nodeCounts_.begin(),
+                                          nodeCounts_.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                                          std::uint64_t{0});
+        return iteration;
+    }
+    iteration.nextBound = std::min(collectedBound, *std::min_element(nextBounds_.begin(),
+                                                                     nextBounds_.end()));
+    iteration.nodes =
+        collected + std::accumulate(nodeCounts_.begin(), nodeCounts_.end(), std::uint64_t{0});
+    return iteration;
+}
+
+void SearchTeam::Work(std::size_t search, int bound) {
+    IdaSearch& mine = searches_[search];
+    for (;;) {
+        const std::size_t node = next_.fetch_add(1);
+        if (node >= frontier_.Size() || node > firstFound_.load()) {
+            return;
+        }
+        const std::uint64_t before = mine.Expanded();
+        const bool found = mine.IterateBelow(bound, frontier_.Way(node), firstFound_, node);
+        nodeCounts_[node] = mine.Expanded() - before;
+        if (found) {
+            // Lower the first solved node to this one unless another thread found an earlier one.
+            std::size_t first = firstFound_.load();
+            while (node < first && !firstFound_.compare_exchange_weak(first, node)) {
+            }
+            found_[search] = node;
+            return;
+        }
+        if (mine.Stopped()) {
+            return;
+        }
+        nextBounds_[search] = std::min(nextBounds_[search], mine.NextBound());
+    }
+}
+
+}  // namespace corvella

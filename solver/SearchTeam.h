@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+#include "Board.h"
+#include "IdaSearch.h"
+#include "PatternTables.h"
+
+namespace corvella {
+
+// Runs the iterations of IdaSearch up to the goal, sharing each large one among several threads:
+// its nodes a few moves deep are collected in order and the threads take them one by one. The
+// first solution in that order wins, so the solution and the node count are exactly those of a
+// single thread's search, however the threads are scheduled.
+class SearchTeam {
+  public:
+    // A search of `start` (valid and solvable) by the calling thread and up to `threads` - 1
+    // more; too few threads to start is no error, the search just uses fewer.
+    SearchTeam(const PatternTables& tables, const Board& start, std::stop_token stop,
+               int threads);
+
+    // True when a shortest solution was found; false when `stop` was requested first.
+    bool Run();
+
+    int Length() const { return searches_[winner_].Length(); }
+    int SlidFrom(int step) const { return searches_[winner_].SlidFrom(step); }
+    // After a solution: the nodes a single thread expanded to find it. After a stop: the nodes
+    // all threads expanded.
+    std::uint64_t Expanded() const;
+
+  private:
+    // What one iteration found.
+    struct Iteration {
+        bool found = false;
+        bool stopped = false;
+        int nextBound = 0;
+        std::uint64_t nodes = 0;
+        std::size_t winner = 0;
+    };
+
+    Iteration Alone(int bound);
+    Iteration Shared(int bound);
+    // The calling thread's part of a shared iteration, or a started thread's.
+    void Work(std::size_t search, int bound);
+
+    std::stop_token stop_;
+    std::vector<IdaSearch> searches_;
+    std::size_t winner_ = 0;
+    std::uint64_t counted_ = 0;
+    bool solved_ = false;
+
+    // The shared iteration under way: its nodes and what the threads made of them.
+    IdaSearch::Frontier frontier_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> firstFound_{0};
+    std::vector<std::uint64_t> nodeCounts_;
+    std::vector<int> nextBounds_;
+    std::vector<std::size_t> found_;
+};
+
+}  // namespace corvella
