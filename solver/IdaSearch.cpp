@@ -157,7 +157,7 @@ bool IdaSearch::Collect(int bound, int depth, Frontier& frontier) {
     Begin(bound);
     frontier.depth = depth;
     frontier.ways.clear();
-    frontier.expandedBefore.clear();
+    frontier.estimates.clear();
     splitDepth_ = depth;
     kept_ = &frontier;
     const bool found = Expand(at_.blank, -1, 0, at_.estimate);
@@ -182,9 +182,10 @@ bool IdaSearch::IterateBelow(int bound, std::span<const std::uint8_t> way,
     return found;
 }
 
-void IdaSearch::Keep(int depth) {
+void IdaSearch::Keep(int depth, const Estimate& estimate) {
     kept_->ways.insert(kept_->ways.end(), path_.begin(), path_.begin() + depth);
-    kept_->expandedBefore.push_back(expanded_);
+    kept_->estimates.push_back(
+        static_cast<std::uint8_t>(estimate.normalSum + estimate.mirroredSum));
 }
 
 bool IdaSearch::ShouldStop() const {
@@ -194,7 +195,7 @@ bool IdaSearch::ShouldStop() const {
 
 bool IdaSearch::Expand(int blank, int previous, int depth, const Estimate& estimate) {
     if (depth == splitDepth_) {
-        Keep(depth);
+        Keep(depth, estimate);
         return false;
     }
     ++expanded_;

@@ -41,10 +41,11 @@ class alignas(64) IdaSearch {
         int depth = 0;
         // The blank's cells along the way to each node, `depth` bytes a node.
         std::vector<std::uint8_t> ways;
-        // Per node, Expanded() when it was reached.
-        std::vector<std::uint64_t> expandedBefore;
+        // Per node, the sum of its two estimates (the board's and the mirror's): the smaller,
+        // the nearer the goal it looks.
+        std::vector<std::uint8_t> estimates;
 
-        std::size_t Size() const { return expandedBefore.size(); }
+        std::size_t Size() const { return estimates.size(); }
         std::span<const std::uint8_t> Way(std::size_t node) const {
             return std::span(ways).subspan(node * static_cast<std::size_t>(depth),
                                            static_cast<std::size_t>(depth));
@@ -100,8 +101,8 @@ class alignas(64) IdaSearch {
     // Depth-first search below the node with the blank on `blank`, reached at `depth` moves by
     // a blank coming from `previous` (-1 at the root). True once the goal is reached.
     bool Expand(int blank, int previous, int depth, const Estimate& estimate);
-    // Keeps the way to a node `splitDepth_` moves deep, for Collect().
-    void Keep(int depth);
+    // Keeps the way to a node `splitDepth_` moves deep and its estimate, for Collect().
+    void Keep(int depth, const Estimate& estimate);
     // Whether to give up: `stop`, or a node of a smaller number solved by another thread.
     bool ShouldStop() const;
     // The table value of group `group` with its tiles on `cells` (unused slots hold 0).

@@ -53,6 +53,7 @@ class SearchTeam {
 
     // The shared iteration under way: its nodes and what the threads made of them.
     IdaSearch::Frontier frontier_;
+    std::vector<std::size_t> order_;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> firstFound_{0};
     std::vector<std::uint64_t> nodeCounts_;
