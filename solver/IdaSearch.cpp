@@ -138,7 +138,13 @@ void IdaSearch::Slide(int from) {
     at_.tiles[blank] = tile;
     at_.tiles[static_cast<std::size_t>(from)] = 0;
     at_.blank = from;
-    Evaluate();
+    Estimate& estimate = at_.estimate;
+    const int normal = Lookup(at.group, at_.normal[at.group].data());
+    const int mirrored = Lookup(at.mirrorGroup, at_.mirrored[at.mirrorGroup].data());
+    estimate.normalSum += normal - estimate.normal[at.group];
+    estimate.mirroredSum += mirrored - estimate.mirrored[at.mirrorGroup];
+    estimate.normal[at.group] = static_cast<std::uint8_t>(normal);
+    estimate.mirrored[at.mirrorGroup] = static_cast<std::uint8_t>(mirrored);
 }
 
 void IdaSearch::Begin(int bound) {

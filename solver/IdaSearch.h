@@ -96,7 +96,7 @@ class alignas(64) IdaSearch {
     void Begin(int bound);
     // Looks every group of `at_` up afresh.
     void Evaluate();
-    // Moves the tile on `from` into the blank of `at_` and evaluates the result.
+    // Moves the tile on `from` into the blank of `at_` and looks up the two groups it changes.
     void Slide(int from);
     // Depth-first search below the node with the blank on `blank`, reached at `depth` moves by
     // a blank coming from `previous` (-1 at the root). True once the goal is reached.

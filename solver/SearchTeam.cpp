@@ -13,9 +13,13 @@ namespace {
 // millisecond; the next one is several times larger): below that, starting a thread costs more
 // than it saves.
 constexpr std::uint64_t kShareAbove = 5'000;
-// Nodes collected to share, enough for the threads to finish close together although the work
-// below the nodes differs a lot; collecting them is a few hundred nodes' work.
-constexpr std::size_t kSharedNodes = 4096;
+// Nodes collected to share: about one for every eight nodes of the iteration before (the next is
+// several times larger), so that collecting and reaching them stays a small part of the work;
+// enough for the threads to finish close together although the work below them differs a lot,
+// and for the order to pay.
+constexpr std::uint64_t kNodesPerShared = 8;
+constexpr std::uint64_t kFewestShared = 256;
+constexpr std::uint64_t kMostShared = 4096;
 constexpr int kFirstSplitDepth = 4;
 constexpr int kLastSplitDepth = 40;
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -43,7 +47,7 @@ bool SearchTeam::Run() {
     std::uint64_t lastNodes = 0;
     while (!stop_.stop_requested()) {
         const bool share = lastNodes >= kShareAbove;
-        const Iteration iteration = share ? Shared(bound) : Alone(bound);
+        const Iteration iteration = share ? Shared(bound, lastNodes) : Alone(bound);
         counted_ += iteration.nodes;
         lastNodes = iteration.nodes;
         if (iteration.found) {
@@ -75,17 +79,19 @@ SearchTeam::Iteration SearchTeam::Alone(int bound) {
     return {found, lead.Stopped(), lead.NextBound(), lead.Expanded() - before, 0};
 }
 
-SearchTeam::Iteration SearchTeam::Shared(int bound) {
+SearchTeam::Iteration SearchTeam::Shared(int bound, std::uint64_t lastNodes) {
     IdaSearch& lead = searches_.front();
-    // Deep enough for enough nodes to share, each try a little deeper than the last. The depth
-    // and so the nodes do not depend on the number of threads.
+    // Deep enough for enough nodes to share, each try a little deeper than the last, from one
+    // move less than the iteration before took (the count grows with the bound). The depth and so
+    // the nodes do not depend on the number of threads.
+    const std::size_t enough = std::clamp(lastNodes / kNodesPerShared, kFewestShared, kMostShared);
     std::uint64_t before = 0;
-    for (int depth = kFirstSplitDepth;; ++depth) {
+    for (splitDepth_ = std::max(splitDepth_ - 1, kFirstSplitDepth);; ++splitDepth_) {
         before = lead.Expanded();
-        if (lead.Collect(bound, depth, frontier_) || lead.Stopped()) {
+        if (lead.Collect(bound, splitDepth_, frontier_) || lead.Stopped()) {
             return {!lead.Stopped(), lead.Stopped(), lead.NextBound(), lead.Expanded() - before, 0};
         }
-        if (frontier_.Size() >= kSharedNodes || depth + 1 >= std::min(bound, kLastSplitDepth)) {
+        if (frontier_.Size() >= enough || splitDepth_ + 1 >= std::min(bound, kLastSplitDepth)) {
             break;
         }
     }

@@ -41,7 +41,9 @@ class SearchTeam {
     };
 
     Iteration Alone(int bound);
-    Iteration Shared(int bound);
+    // An iteration searched below its nodes a few moves deep; `lastNodes` is the size of the one
+    // before.
+    Iteration Shared(int bound, std::uint64_t lastNodes);
     // The calling thread's part of a shared iteration, or a started thread's.
     void Work(std::size_t search, int bound);
 
@@ -53,6 +55,7 @@ class SearchTeam {
 
     // The shared iteration under way: its nodes and what the threads made of them.
     IdaSearch::Frontier frontier_;
+    int splitDepth_ = 0;
     std::vector<std::size_t> order_;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> firstFound_{0};
