@@ -55,7 +55,7 @@ class alignas(64) IdaSearch {
     // are kept in `frontier` instead, which is emptied first.
     bool Collect(int bound, int depth, Frontier& frontier);
     // As Iterate(), below the node the blank reaches along `way`. It also stops once `firstFound`
-    // holds a smaller number than `item`, the node's number among those collected.
+    // holds a smaller number than `item`, the node's turn among those collected.
     bool IterateBelow(int bound, std::span<const std::uint8_t> way,
                       const std::atomic<std::size_t>& firstFound, std::size_t item);
 

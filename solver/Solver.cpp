@@ -12,11 +12,10 @@
 #include "SearchTeam.h"
 
 namespace corvella {
-namespace {
 
-// Threads for one search: two where this process may run on two cores or more, else one. More
-// would leave the player's own thread nothing, and the second brings most of the gain.
-int SearchThreads() {
+// More threads than two would leave the player's own thread no core, and the second brings most
+// of the gain.
+int Solver::SearchThreads() {
     int cores = static_cast<int>(std::thread::hardware_concurrency());
 #if defined(__linux__)
     cpu_set_t allowed;
@@ -27,8 +26,6 @@ int SearchThreads() {
 #endif
     return std::clamp(cores, 1, 2);
 }
-
-}  // namespace
 
 SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
     SolveResult result;

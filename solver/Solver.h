@@ -25,7 +25,7 @@ struct SolveResult {
 };
 
 // The optimal solver the game calls, typically on a worker thread. Deterministic: a board always
-// gets the same solution. Safe to call from several threads at once; the pattern tables are
+// gets the same solution and node count, however many threads search it. Safe to call from several threads at once; the pattern tables are
 // shared read-only.
 class Solver {
   public:
@@ -33,6 +33,9 @@ class Solver {
     // Invalid and unsolvable boards return at once without searching; a requested `stop` ends the
     // search within a few milliseconds.
     static SolveResult Solve(const Board& board, std::stop_token stop = {});
+    // Threads one solve searches with: two where this process may run on two cores or more
+    // (the calling thread and one more), else one. The solution does not depend on it.
+    static int SearchThreads();
 };
 
 }  // namespace corvella
