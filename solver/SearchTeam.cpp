@@ -9,9 +9,9 @@
 namespace corvella {
 namespace {
 
-// An iteration is shared once the one before it expanded this many nodes (a fifth of a
-// millisecond; the next one is several times larger): below that, starting a thread costs more
-// than it saves.
+// An iteration is searched below shared nodes once the one before it expanded this many nodes (a
+// fifth of a millisecond; the next one is several times larger): below that, collecting the nodes
+// and starting a thread cost more than they save.
 constexpr std::uint64_t kShareAbove = 5'000;
 // Nodes collected to share: about one for every eight nodes of the iteration before (the next is
 // several times larger), so that collecting and reaching them stays a small part of the work;

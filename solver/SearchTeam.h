@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <stop_token>
 #include <vector>
@@ -10,10 +12,10 @@
 
 namespace corvella {
 
-// Runs the iterations of IdaSearch up to the goal, sharing each large one among several threads:
-// its nodes a few moves deep are collected in order and the threads take them one by one. The
-// first solution in that order wins, so the solution and the node count are exactly those of a
-// single thread's search, however the threads are scheduled.
+// Runs the iterations of IdaSearch up to the goal. A large iteration is searched below its nodes a
+// few moves deep, those that look nearest the goal first, and the threads take those nodes in
+// turn. The first solution in that order wins, so the solution and the node count are the same
+// for any number of threads, however they are scheduled.
 class SearchTeam {
   public:
     // A search of `start` (valid and solvable) by the calling thread and up to `threads` - 1
@@ -26,8 +28,8 @@ class SearchTeam {
 
     int Length() const { return searches_[winner_].Length(); }
     int SlidFrom(int step) const { return searches_[winner_].SlidFrom(step); }
-    // After a solution: the nodes a single thread expanded to find it. After a stop: the nodes
-    // all threads expanded.
+    // After a solution: the nodes one thread alone would have expanded to find it. After a stop:
+    // the nodes all threads expanded.
     std::uint64_t Expanded() const;
 
   private:
@@ -40,6 +42,7 @@ class SearchTeam {
         std::size_t winner = 0;
     };
 
+    // An iteration searched depth-first from the start by the calling thread.
     Iteration Alone(int bound);
     // An iteration searched below its nodes a few moves deep; `lastNodes` is the size of the one
     // before.
