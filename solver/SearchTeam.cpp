@@ -68,8 +68,9 @@ std::uint64_t SearchTeam::Expanded() const {
     if (solved_) {
         return counted_;
     }
-    return std::accumulate(searches_.begin(), searches_.end(), std::uint64_t{0},
-                           [](std::uint64_t sum, const IdaSearch& s) { return sum + s.Expanded(); });
+    return std::accumulate(
+        searches_.begin(), searches_.end(), std::uint64_t{0},
+        [](std::uint64_t sum, const IdaSearch& s) { return sum + s.Expanded(); });
 }
 
 SearchTeam::Iteration SearchTeam::Alone(int bound) {
@@ -135,8 +136,8 @@ SearchTeam::Iteration SearchTeam::Shared(int bound, std::uint64_t lastNodes) {
                                                   nodeCounts_.begin() + searched, std::uint64_t{0});
     if (first != kNone) {
         iteration.found = true;
-        iteration.winner = static_cast<std::size_t>(
-            std::find(found_.begin(), found_.end(), first) - found_.begin());
+        iteration.winner = static_cast<std::size_t>(std::find(found_.begin(), found_.end(), first) -
+                                                    found_.begin());
         return iteration;
     }
     iteration.nextBound =

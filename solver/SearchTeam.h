@@ -20,8 +20,7 @@ class SearchTeam {
   public:
     // A search of `start` (valid and solvable) by the calling thread and up to `threads` - 1
     // more; too few threads to start is no error, the search just uses fewer.
-    SearchTeam(const PatternTables& tables, const Board& start, std::stop_token stop,
-               int threads);
+    SearchTeam(const PatternTables& tables, const Board& start, std::stop_token stop, int threads);
 
     // True when a shortest solution was found; false when `stop` was requested first.
     bool Run();

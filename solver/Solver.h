@@ -25,8 +25,8 @@ struct SolveResult {
 };
 
 // The optimal solver the game calls, typically on a worker thread. Deterministic: a board always
-// gets the same solution and node count, however many threads search it. Safe to call from several threads at once; the pattern tables are
-// shared read-only.
+// gets the same solution and node count, however many threads search it. Safe to call from
+// several threads at once; the pattern tables are shared read-only.
 class Solver {
   public:
     // A shortest move sequence from `board` to the goal (1..15 in row order, blank bottom-right).
