@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     }
     const double first = ms.front();
     std::sort(ms.begin(), ms.end());
-    std::printf("boards: %d, mean length %.1f moves, %d search threads\n", boards,
+    std::printf("boards: %d, mean length %.1f moves, search threads: %d\n", boards,
                 static_cast<double>(moves) / boards, corvella::Solver::SearchThreads());
     std::printf("first hint in a fresh process: %.1f ms\n", first);
     std::printf("hint time: median %.1f ms, 99th percentile %.1f ms, slowest %.1f ms\n",
