@@ -4,8 +4,9 @@
 #   bench/solve-korf100.sh KORF100_FILE [SOLVE_BINARY]
 #
 # 1. Solves every board of KORF100_FILE (id, optimal length, 16 cells per line), checks each
-#    length against the published one, and prints the total solve time, the nodes expanded and
-#    the peak resident memory of the process.
+#    length against the published one, and prints the total solve time, the nodes expanded (as
+#    one thread alone expands them, whatever threads the solver takes) and the peak resident
+#    memory of the process.
 # 2. Solves 200 boards made by random walks of 1000 slides of the blank from the goal (fixed
 #    seed, so every run sees the same boards) and prints the median, 99th-percentile and longest
 #    solve times.

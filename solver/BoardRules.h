@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Board.h"
-#include "Solver.h"
+#include "Move.h"
 
 namespace corvella {
 

@@ -84,10 +84,32 @@ constexpr auto kPlaceValues = [] {
 
 }  // namespace
 
-IdaSearch::IdaSearch(const PatternTables& tables, std::stop_token stop) : stop_(std::move(stop)) {
+IdaSearch::IdaSearch(const PatternTables& tables, const Board& start, std::stop_token stop)
+    : stop_(std::move(stop)) {
     for (int group = 0; group < kGroups; ++group) {
         tables_[static_cast<std::size_t>(group)] = tables.Table(group);
     }
+    start_.tiles = start.InRowOrder();
+    for (int cell = 0; cell < 16; ++cell) {
+        const int tile = start_.tiles[static_cast<std::size_t>(cell)];
+        if (tile == 0) {
+            start_.blank = cell;
+            continue;
+        }
+        const TileSlots& at = kSlots[static_cast<std::size_t>(tile)];
+        start_.normal[at.group][at.slot] = static_cast<std::uint8_t>(cell);
+        start_.mirrored[at.mirrorGroup][at.mirrorSlot] = kTranspose[static_cast<std::size_t>(cell)];
+    }
+    at_ = start_;
+    Evaluate();
+    start_.estimate = at_.estimate;
+}
+
+int IdaSearch::StartEstimate() const {
+    if (start_.estimate.normalSum == 0) {
+        return 0;
+    }
+    return std::max(start_.estimate.normalSum, start_.estimate.mirroredSum);
 }
 
 int IdaSearch::Lookup(int group, const std::uint8_t* cells) const {
@@ -95,50 +117,95 @@ int IdaSearch::Lookup(int group, const std::uint8_t* cells) const {
     return tables_[g][PatternIndex::Rank(cells, kPlaceValues[g])];
 }
 
-bool IdaSearch::Run(const Board& start) {
-    tiles_ = start.InRowOrder();
-    int blank = 0;
-    for (int cell = 0; cell < 16; ++cell) {
-        const int tile = tiles_[static_cast<std::size_t>(cell)];
-        if (tile == 0) {
-            blank = cell;
-            continue;
-        }
-        const TileSlots& at = kSlots[static_cast<std::size_t>(tile)];
-        normal_[at.group][at.slot] = static_cast<std::uint8_t>(cell);
-        mirrored_[at.mirrorGroup][at.mirrorSlot] = kTranspose[static_cast<std::size_t>(cell)];
-    }
-    Estimate estimate;
+void IdaSearch::Evaluate() {
+    Estimate& estimate = at_.estimate;
+    estimate = {};
     for (int group = 0; group < kGroups; ++group) {
         const auto g = static_cast<std::size_t>(group);
-        estimate.normal[g] = static_cast<std::uint8_t>(Lookup(group, normal_[g].data()));
-        estimate.mirrored[g] = static_cast<std::uint8_t>(Lookup(group, mirrored_[g].data()));
+        estimate.normal[g] = static_cast<std::uint8_t>(Lookup(group, at_.normal[g].data()));
+        estimate.mirrored[g] = static_cast<std::uint8_t>(Lookup(group, at_.mirrored[g].data()));
         estimate.normalSum += estimate.normal[g];
         estimate.mirroredSum += estimate.mirrored[g];
     }
-    length_ = 0;
+}
+
+void IdaSearch::Slide(int from) {
+    const auto blank = static_cast<std::uint8_t>(at_.blank);
+    const std::uint8_t tile = at_.tiles[static_cast<std::size_t>(from)];
+    const TileSlots& at = kSlots[tile];
+    at_.normal[at.group][at.slot] = blank;
+    at_.mirrored[at.mirrorGroup][at.mirrorSlot] = kTranspose[blank];
+    at_.tiles[blank] = tile;
+    at_.tiles[static_cast<std::size_t>(from)] = 0;
+    at_.blank = from;
+    Estimate& estimate = at_.estimate;
+    const int normal = Lookup(at.group, at_.normal[at.group].data());
+    const int mirrored = Lookup(at.mirrorGroup, at_.mirrored[at.mirrorGroup].data());
+    estimate.normalSum += normal - estimate.normal[at.group];
+    estimate.mirroredSum += mirrored - estimate.mirrored[at.mirrorGroup];
+    estimate.normal[at.group] = static_cast<std::uint8_t>(normal);
+    estimate.mirrored[at.mirrorGroup] = static_cast<std::uint8_t>(mirrored);
+}
+
+void IdaSearch::Begin(int bound) {
+    at_ = start_;
+    bound_ = bound;
+    nextBound_ = std::numeric_limits<int>::max();
     stopped_ = false;
-    if (estimate.normalSum == 0) {
-        return true;
+}
+
+bool IdaSearch::Iterate(int bound) {
+    Begin(bound);
+    return Expand(at_.blank, -1, 0, at_.estimate);
+}
+
+bool IdaSearch::Collect(int bound, int depth, Frontier& frontier) {
+    Begin(bound);
+    frontier.depth = depth;
+    frontier.ways.clear();
+    frontier.estimates.clear();
+    splitDepth_ = depth;
+    kept_ = &frontier;
+    const bool found = Expand(at_.blank, -1, 0, at_.estimate);
+    splitDepth_ = -1;
+    kept_ = nullptr;
+    return found;
+}
+
+bool IdaSearch::IterateBelow(int bound, std::span<const std::uint8_t> way,
+                             const std::atomic<std::size_t>& firstFound, std::size_t item) {
+    Begin(bound);
+    firstFound_ = &firstFound;
+    item_ = item;
+    int previous = -1;
+    for (std::size_t step = 0; step < way.size(); ++step) {
+        path_[step] = way[step];
+        previous = at_.blank;
+        Slide(way[step]);
     }
-    bound_ = std::max(estimate.normalSum, estimate.mirroredSum);
-    while (!stop_.stop_requested()) {
-        nextBound_ = std::numeric_limits<int>::max();
-        if (Expand(blank, -1, 0, estimate)) {
-            return true;
-        }
-        // No solvable board needs kMaxDepth moves; the guard only keeps path_ in bounds.
-        if (stopped_ || nextBound_ >= kMaxDepth) {
-            return false;
-        }
-        bound_ = nextBound_;
-    }
-    return false;
+    const bool found = Expand(at_.blank, previous, static_cast<int>(way.size()), at_.estimate);
+    firstFound_ = nullptr;
+    return found;
+}
+
+void IdaSearch::Keep(int depth, const Estimate& estimate) {
+    kept_->ways.insert(kept_->ways.end(), path_.begin(), path_.begin() + depth);
+    kept_->estimates.push_back(
+        static_cast<std::uint8_t>(estimate.normalSum + estimate.mirroredSum));
+}
+
+bool IdaSearch::ShouldStop() const {
+    return stop_.stop_requested() ||
+           (firstFound_ != nullptr && firstFound_->load(std::memory_order_relaxed) < item_);
 }
 
 bool IdaSearch::Expand(int blank, int previous, int depth, const Estimate& estimate) {
+    if (depth == splitDepth_) {
+        Keep(depth, estimate);
+        return false;
+    }
     ++expanded_;
-    if ((expanded_ & kPollMask) == 0 && stop_.stop_requested()) {
+    if ((expanded_ & kPollMask) == 0 && ShouldStop()) {
         stopped_ = true;
         return false;
     }
@@ -149,20 +216,20 @@ bool IdaSearch::Expand(int blank, int previous, int depth, const Estimate& estim
         if (from == previous) {
             continue;
         }
-        const std::uint8_t tile = tiles_[static_cast<std::size_t>(from)];
+        const std::uint8_t tile = at_.tiles[static_cast<std::size_t>(from)];
         const TileSlots& at = kSlots[tile];
-        std::uint8_t& normalCell = normal_[at.group][at.slot];
+        std::uint8_t& normalCell = at_.normal[at.group][at.slot];
         normalCell = static_cast<std::uint8_t>(blank);
-        const int normalValue = Lookup(at.group, normal_[at.group].data());
+        const int normalValue = Lookup(at.group, at_.normal[at.group].data());
         const int normalSum = estimate.normalSum - estimate.normal[at.group] + normalValue;
         if (childDepth + normalSum > bound_) {
             nextBound_ = std::min(nextBound_, childDepth + normalSum);
             normalCell = static_cast<std::uint8_t>(from);
             continue;
         }
-        std::uint8_t& mirroredCell = mirrored_[at.mirrorGroup][at.mirrorSlot];
+        std::uint8_t& mirroredCell = at_.mirrored[at.mirrorGroup][at.mirrorSlot];
         mirroredCell = kTranspose[static_cast<std::size_t>(blank)];
-        const int mirroredValue = Lookup(at.mirrorGroup, mirrored_[at.mirrorGroup].data());
+        const int mirroredValue = Lookup(at.mirrorGroup, at_.mirrored[at.mirrorGroup].data());
         const int mirroredSum =
             estimate.mirroredSum - estimate.mirrored[at.mirrorGroup] + mirroredValue;
         const int cost = childDepth + std::max(normalSum, mirroredSum);
@@ -177,13 +244,13 @@ bool IdaSearch::Expand(int blank, int previous, int depth, const Estimate& estim
             child.normalSum = normalSum;
             child.mirrored[at.mirrorGroup] = static_cast<std::uint8_t>(mirroredValue);
             child.mirroredSum = mirroredSum;
-            tiles_[static_cast<std::size_t>(blank)] = tile;
-            tiles_[static_cast<std::size_t>(from)] = 0;
+            at_.tiles[static_cast<std::size_t>(blank)] = tile;
+            at_.tiles[static_cast<std::size_t>(from)] = 0;
             if (Expand(from, blank, childDepth, child)) {
                 return true;
             }
-            tiles_[static_cast<std::size_t>(from)] = tile;
-            tiles_[static_cast<std::size_t>(blank)] = 0;
+            at_.tiles[static_cast<std::size_t>(from)] = tile;
+            at_.tiles[static_cast<std::size_t>(blank)] = 0;
         } else {
             nextBound_ = std::min(nextBound_, cost);
         }

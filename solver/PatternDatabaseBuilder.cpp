@@ -8,7 +8,7 @@
 #include "Board.h"
 #include "PatternIndex.h"
 #include "PatternPartition.h"
-#include "PatternTables.h"
+#include "PatternTableLayout.h"
 
 namespace corvella {
 namespace {
@@ -143,8 +143,8 @@ std::vector<std::uint8_t> PatternDatabaseBuilder::Build(std::span<const std::uin
 }
 
 std::vector<std::uint8_t> PatternDatabaseBuilder::BuildTableFile() {
-    constexpr auto kOffsets = PatternTables::Offsets();
-    constexpr auto kHeader = PatternTables::Header();
+    constexpr auto kOffsets = PatternTableLayout::Offsets();
+    constexpr auto kHeader = PatternTableLayout::Header();
     std::vector<std::uint8_t> bytes(kOffsets.back(), 0);
     std::copy(kHeader.begin(), kHeader.end(), bytes.begin());
     for (std::size_t group = 0; group < PatternPartition::kPatterns; ++group) {

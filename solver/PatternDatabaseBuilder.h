@@ -14,7 +14,7 @@ class PatternDatabaseBuilder {
     // For every placement of `tiles` (1..6 distinct tile numbers, ranked by PatternIndex): the
     // fewest moves of those tiles that bring them all home, with the blank free to start anywhere.
     static std::vector<std::uint8_t> Build(std::span<const std::uint8_t> tiles);
-    // The tables of every group of PatternPartition, in the byte layout of PatternTables.
+    // The tables of every group of PatternPartition, in PatternTableLayout.
     static std::vector<std::uint8_t> BuildTableFile();
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "PatternDatabaseBuilder.h"
+#include "PatternTableLayout.h"
 
 #if CORVELLA_SOLVER_EMBED_TABLES
 
@@ -42,8 +43,8 @@ std::span<const std::uint8_t> LinkedInBytes() {
 // Where each group's table starts inside `bytes`; nullopt when the bytes are short, damaged or
 // made for other groups.
 std::optional<TableStarts> Read(std::span<const std::uint8_t> bytes) {
-    constexpr auto kOffsets = PatternTables::Offsets();
-    constexpr auto kHeader = PatternTables::Header();
+    constexpr auto kOffsets = PatternTableLayout::Offsets();
+    constexpr auto kHeader = PatternTableLayout::Header();
     if (bytes.size() != kOffsets.back() ||
         !std::equal(kHeader.begin(), kHeader.end(), bytes.begin())) {
         return std::nullopt;

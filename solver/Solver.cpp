@@ -1,10 +1,31 @@
 #include "Solver.h"
 
+#include <algorithm>
+#include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "BoardRules.h"
-#include "IdaSearch.h"
 #include "PatternTables.h"
+#include "SearchTeam.h"
 
 namespace corvella {
+
+// More threads than two would leave the player's own thread no core, and the second brings most
+// of the gain.
+int Solver::SearchThreads() {
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        cores = CPU_COUNT(&allowed);
+    }
+#endif
+    return std::clamp(cores, 1, 2);
+}
 
 SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
     SolveResult result;
@@ -16,8 +37,8 @@ SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
         result.status = SolveStatus::Unsolvable;
         return result;
     }
-    IdaSearch search(PatternTables::Instance(), std::move(stop));
-    const bool solved = search.Run(board);
+    SearchTeam search(PatternTables::Instance(), board, std::move(stop), SearchThreads());
+    const bool solved = search.Run();
     result.nodesExpanded = search.Expanded();
     if (!solved) {
         result.status = SolveStatus::Cancelled;

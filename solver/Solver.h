@@ -5,18 +5,9 @@
 #include <vector>
 
 #include "Board.h"
+#include "Move.h"
 
 namespace corvella {
-
-// One slide: the tile numbered `tile` moves from cell `from` into the blank at the adjacent cell
-// `to`, which leaves the blank on `from`. Cells count 0..15 in row order.
-struct Move {
-    int tile = 0;
-    int from = 0;
-    int to = 0;
-
-    bool operator==(const Move&) const = default;
-};
 
 enum class SolveStatus {
     Solved,      // `moves` is a shortest way to the goal (empty when already there)
@@ -34,14 +25,17 @@ struct SolveResult {
 };
 
 // The optimal solver the game calls, typically on a worker thread. Deterministic: a board always
-// gets the same solution. Safe to call from several threads at once; the pattern tables are
-// shared read-only.
+// gets the same solution and node count, however many threads search it. Safe to call from
+// several threads at once; the pattern tables are shared read-only.
 class Solver {
   public:
     // A shortest move sequence from `board` to the goal (1..15 in row order, blank bottom-right).
     // Invalid and unsolvable boards return at once without searching; a requested `stop` ends the
     // search within a few milliseconds.
     static SolveResult Solve(const Board& board, std::stop_token stop = {});
+    // Threads one solve searches with: two where this process may run on two cores or more
+    // (the calling thread and one more), else one. The solution does not depend on it.
+    static int SearchThreads();
 };
 
 }  // namespace corvella

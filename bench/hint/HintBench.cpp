@@ -1,7 +1,9 @@
 // hint_bench [BOARDS]
 // Times the game's Hint path (FindHint on the board a new game shows) on BOARDS boards from
-// ShuffleBoard (default 200): the first answer in this fresh process, whose pattern tables are not
-// yet paged in, then the median, 99th percentile and slowest of all, and the resident memory after.
+// ShuffleBoard (default 200), each searched cold the moment it is dealt, with the threads the
+// solver takes on this machine: the first answer in this fresh process, whose pattern tables are
+// not yet paged in, then the median, 99th percentile and slowest of all, and the resident memory
+// after.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "Game.h"
 #include "HintFinder.h"
 #include "ResidentMemory.h"
+#include "Solver.h"
 
 int main(int argc, char* argv[]) {
     const int boards = argc > 1 ? std::max(1, std::stoi(argv[1])) : 200;
@@ -36,8 +39,8 @@ int main(int argc, char* argv[]) {
     }
     const double first = ms.front();
     std::sort(ms.begin(), ms.end());
-    std::printf("boards: %d, mean length %.1f moves\n", boards,
-                static_cast<double>(moves) / boards);
+    std::printf("boards: %d, mean length %.1f moves, search threads: %d\n", boards,
+                static_cast<double>(moves) / boards, corvella::Solver::SearchThreads());
     std::printf("first hint in a fresh process: %.1f ms\n", first);
     std::printf("hint time: median %.1f ms, 99th percentile %.1f ms, slowest %.1f ms\n",
                 ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());

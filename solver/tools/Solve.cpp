@@ -6,8 +6,9 @@
 //
 // Output, one line per board, fields separated by single spaces:
 //   LENGTH NODES SECONDS TILE TILE ...
-// LENGTH is the number of moves, NODES the search nodes expanded, SECONDS the wall time of the
-// solve, and the TILEs are the tiles slid, in order (none when the board is already solved).
+// LENGTH is the number of moves, NODES the search nodes one thread alone expands for it (the same
+// whatever threads the solver takes), SECONDS the wall time of the solve, and the TILEs are the
+// tiles slid, in order (none when the board is already solved).
 //
 // A malformed line, an invalid or unsolvable board, or a length that differs from the expected
 // one is reported on standard error with its line number; the tool then goes on with the next
