@@ -6,17 +6,12 @@
 #include <string>
 #include <variant>
 
+#include "LockWaitSign.h"
 #include "ScoreFileFailure.h"
+#include "ScoreStore.h"
 #include "ScoreTable.h"
 
 namespace corvella {
-
-// The stages of a wait for another copy of the game to finish with the score file: the wait
-// began, it goes on (told about every 20 ms), it ended (got the lock or gave up).
-enum class LockWait { Began, Continues, Ended };
-// Told of a wait for the lock, so a window can show that it is busy and stay painted. Told
-// nothing when the lock is free at once; when it is told Began, Ended follows.
-using LockWaitSign = std::function<void(LockWait stage)>;
 
 // The score file at one path (start-up passes "Corvella.ini" beside the executable, as the bytes
 // the file system uses): load with a fallback to the default table, the change behind a save, and
@@ -29,14 +24,14 @@ using LockWaitSign = std::function<void(LockWait stage)>;
 // Several copies of the game may share one file: each change holds a lock while it reads the
 // table and writes it back (see ScoreFileLock), so no copy writes a table that another one has
 // changed since, and a load never sees a file half rewritten.
-class ScoreFile {
+class ScoreFile : public ScoreStore {
   public:
     explicit ScoreFile(std::string path);
 
     // The table in the file; the default table when the file is missing, is not a regular file,
     // cannot be opened or read, or does not hold one (see ReadScoreTable). Never creates or
     // changes it. Waits up to a second for a copy in the middle of a change, then reads anyway.
-    ScoreTable LoadScores(const LockWaitSign& sign = {}) const;
+    ScoreTable LoadScores(const LockWaitSign& sign = {}) const override;
 
     // What a change makes of the table the file holds at the moment of saving: the table to
     // write, or nothing to leave the file as it is.
@@ -57,14 +52,14 @@ class ScoreFile {
     // game saved or cleared meanwhile stays unless the game beats it, and writes `name` into every
     // place the game takes there. Where it takes none, the file is left alone. Returns the table
     // that now stands (`name` as given; the file keeps it trimmed), otherwise the failure.
-    std::variant<ScoreTable, ScoreFileFailure> SaveResult(std::int64_t moves, std::int64_t seconds,
-                                                          const std::string& name,
-                                                          const LockWaitSign& sign = {}) const;
+    std::variant<ScoreTable, ScoreFileFailure> SaveResult(
+        std::int64_t moves, std::int64_t seconds, const std::string& name,
+        const LockWaitSign& sign = {}) const override;
     // Clear: when the file exists, writes the default table over it without reading it, even
     // when it is read-only (where the folder lets the player replace it), keeping its
     // permissions and, where the system allows, its owner. When it does not exist, writes
     // nothing. Nothing on success, otherwise the failure.
-    std::optional<ScoreFileFailure> ResetScores(const LockWaitSign& sign = {}) const;
+    std::optional<ScoreFileFailure> ResetScores(const LockWaitSign& sign = {}) const override;
 
   private:
     std::string path_;
