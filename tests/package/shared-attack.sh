@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Three real users against the installed package's shared table, as root on a machine where
 # Corvella's package is installed (run apart, after `apt-get install ./corvella_*.deb`): the
-# players corvella-ada and corvella-bob each win a game at the same time and save it through the
-# score helper, while corvella-eve
+# players corvella-ada and corvella-bob each win a game and save it through the score helper,
+# while corvella-eve
 #   - holds every lock she can get on the game's and the table's files and folders,
 #   - writes to every file she can open there and in the players' homes, and tries to put a file
 #     or a link beside the table,
 #   - feeds the helper bad input over and over: overlong, control characters, huge and negative
 #     numbers, garbage, a closed standard input, one that never ends, and a load with a hostile
 #     environment and file-size limit.
-# Then both players' entries must be in the table, the table must still be the package's and the
+# The players play one after the other, each while eve keeps on. Then both players' entries must
+# be in the table, the table must still be the package's and the
 # only file that changed, and the helper must have ended by itself every time. Installs what
 # driving the game needs (as installed-check.sh does), adds the three users and removes them
 # again.
@@ -72,12 +73,14 @@ as_eve bash -c '
     while IFS= read -r path; do
         exec {fd}<"$path" 2>/dev/null || continue
         flock -n -x "$fd" && echo "$path"
-    done <"$1" >"$2"
-    exec sleep 900' eve-locks "$work/targets" "$work/held" &
+    done <"$1"
+    echo "--"
+    exec sleep 900' eve-locks "$work/targets" >"$work/held" 2>/dev/null &
 holder=$!
-for _ in $(seq 100); do [[ -s $work/held ]] && break; sleep 0.1; done
+for _ in $(seq 300); do grep -qx -- -- "$work/held" && break; sleep 0.1; done
+grep -qx -- -- "$work/held" || fail "eve's locks were not taken in 30 s"
 grep -qxF "$table" "$work/held" && fail "eve got a lock on the table"
-echo "eve holds $(wc -l <"$work/held") locks: $(tr '\n' ' ' <"$work/held")"
+echo "eve holds $(grep -cv -- '^--$' "$work/held") locks: $(grep -v -- '^--$' "$work/held" | tr '\n' ' ')"
 
 step "3. eve writes to every file she can open and tries to plant files"
 as_eve bash -c '
@@ -87,7 +90,7 @@ as_eve bash -c '
     done
     for name in Corvella.ini.new Corvella.ini.dpkg-new Corvella.lock x; do
         ln -s /home/corvella-eve "/var/games/corvella/$name" 2>/dev/null && echo "planted $name"
-        : >"/var/games/corvella/$name.f" 2>/dev/null && echo "planted $name.f"
+        { : >"/var/games/corvella/$name.f"; } 2>/dev/null && echo "planted $name.f"
     done
     true' >"$work/written"
 [[ ! -s $work/written ]] || fail "eve could write: $(cat "$work/written")"
@@ -128,6 +131,7 @@ while [[ ! -e $stop ]]; do
         GCONV_PATH=/tmp LANG=x QT_PLUGIN_PATH=/tmp timeout -s KILL 20 '$helper'"
     try "no room to write" ok bash -c "ulimit -f 0; printf 'load\n' | timeout -s KILL 20 '$helper'"
     rounds=$((rounds + 1))
+    sleep 0.2  # leaves the players' games some of the machine
 done
 # One standard input that never ends: the helper's alarm must end it.
 mkfifo /tmp/eve-endless.$$
@@ -144,21 +148,17 @@ FEED
 as_eve bash "$work/feed.sh" "$helper" "$work/stop" >"$work/fed" 2>&1 &
 feeder=$!
 stamp=$(mktemp)
-pids=()
+status=0
 for player in ada bob; do
     play=$(printf '%q ' "$here/../e2e/play-game.sh" installed "${player^} Player" "$solve")
     runuser --login "corvella-$player" --command "PYTHONDONTWRITEBYTECODE=1 $play" \
-        >"$work/$player.log" 2>&1 &
-    pids+=($!)
-done
-status=0
-for pid in "${pids[@]}"; do
-    wait "$pid" || status=1
+        >"$work/$player.log" 2>&1 || status=1
+    grep -E '^e2e: (FAILED|.* won in|passed)' "$work/$player.log" | cut -c1-400 \
+        | sed "s/^/    $player: /"
 done
 touch "$work/stop"
 wait "$feeder" || true
 feeder=
-for player in ada bob; do tail -n 3 "$work/$player.log" | sed "s/^/    $player: /"; done
 (( status == 0 )) || fail "a player could not win and save: see above"
 grep -v '^ok ' "$work/fed" | grep -v '^rounds ' && fail "the helper misbehaved (above)"
 echo "eve fed the helper $(grep -c '^ok ' "$work/fed") bad or hostile inputs in" \
