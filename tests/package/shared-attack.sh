@@ -100,7 +100,7 @@ step "4. two players win and save while eve feeds the helper bad input"
 # Each try: what the helper is given, and whether it must be refused or answered.
 cat >"$work/feed.sh" <<'FEED'
 set -u
-helper=$1 stop=$2 log=$3
+helper=$1 stop=$2
 long=$(printf 'n%.0s' {1..300})
 try() {  # try LABEL EXPECTED COMMAND...: EXPECTED is refused or ok
     local label=$1 expected=$2 status=0 answer
