@@ -145,7 +145,7 @@ if (( status == 137 )); then echo "NOT ENDED an endless standard input"; else
     echo "ok an endless standard input, ended after $((SECONDS - start)) s with status $status"; fi
 echo "rounds $rounds"
 FEED
-as_eve bash "$work/feed.sh" "$helper" "$work/stop" >"$work/fed" 2>&1 &
+as_eve bash "$work/feed.sh" "$helper" "$work/stop" >"$work/fed" 2>"$work/fed.err" &
 feeder=$!
 stamp=$(mktemp)
 status=0
