@@ -117,6 +117,18 @@ try() {  # try LABEL EXPECTED COMMAND...: EXPECTED is refused or ok
     fi
 }
 feed() { printf "$1" | timeout -s KILL 20 "$helper"; }
+# One standard input that never ends, all the while: the helper's alarm must end it.
+endless() {
+    local start=$SECONDS status=0
+    mkfifo /tmp/eve-endless.$$
+    sleep 60 >/tmp/eve-endless.$$ 2>/dev/null &
+    timeout -s KILL 30 "$helper" </tmp/eve-endless.$$ >/dev/null 2>&1 || status=$?
+    kill $! 2>/dev/null
+    rm -f /tmp/eve-endless.$$
+    if (( status == 137 )); then echo "NOT ENDED an endless standard input"; else
+        echo "ok an endless standard input, ended after $((SECONDS - start)) s, status $status"; fi
+}
+endless >"$stop.endless" 2>/dev/null &
 rounds=0
 while [[ ! -e $stop ]]; do
     try overlong refused feed "save 5 6\n$long\n"
@@ -131,18 +143,10 @@ while [[ ! -e $stop ]]; do
         GCONV_PATH=/tmp LANG=x QT_PLUGIN_PATH=/tmp timeout -s KILL 20 '$helper'"
     try "no room to write" ok bash -c "ulimit -f 0; printf 'load\n' | timeout -s KILL 20 '$helper'"
     rounds=$((rounds + 1))
-    sleep 0.2  # leaves the players' games some of the machine
+    sleep 1  # a round a second leaves the players' games the machine
 done
-# One standard input that never ends: the helper's alarm must end it.
-mkfifo /tmp/eve-endless.$$
-sleep 60 >/tmp/eve-endless.$$ 2>/dev/null &
-start=$SECONDS
-status=0
-timeout -s KILL 30 "$helper" </tmp/eve-endless.$$ >/dev/null 2>&1 || status=$?
-kill $! 2>/dev/null
-rm -f /tmp/eve-endless.$$
-if (( status == 137 )); then echo "NOT ENDED an endless standard input"; else
-    echo "ok an endless standard input, ended after $((SECONDS - start)) s with status $status"; fi
+wait
+cat "$stop.endless"
 echo "rounds $rounds"
 FEED
 as_eve bash "$work/feed.sh" "$helper" "$work/stop" >"$work/fed" 2>"$work/fed.err" &
