@@ -49,6 +49,8 @@ for user in corvella-ada corvella-bob corvella-eve; do
     fi
 done
 as_eve() { setpriv --reuid=corvella-eve --regid=corvella-eve --init-groups -- "$@"; }
+# Eve's own scratch folder, for what her processes write themselves.
+install -d -m 0700 -o corvella-eve -g corvella-eve "$work/eve"
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq --no-install-recommends xvfb x11-utils dbus at-spi2-core python3-pyatspi \
@@ -149,7 +151,7 @@ wait
 cat "$stop.endless"
 echo "rounds $rounds"
 FEED
-as_eve bash "$work/feed.sh" "$helper" "$work/stop" >"$work/fed" 2>"$work/fed.err" &
+as_eve bash "$work/feed.sh" "$helper" "$work/eve/stop" >"$work/fed" 2>"$work/fed.err" &
 feeder=$!
 stamp=$(mktemp)
 status=0
@@ -160,11 +162,13 @@ for player in ada bob; do
     grep -E '^e2e: (FAILED|.* won in|passed)' "$work/$player.log" | cut -c1-400 \
         | sed "s/^/    $player: /"
 done
-touch "$work/stop"
+touch "$work/eve/stop"
 wait "$feeder" || true
 feeder=
 (( status == 0 )) || fail "a player could not win and save: see above"
 grep -v '^ok ' "$work/fed" | grep -v '^rounds ' && fail "the helper misbehaved (above)"
+grep -q '^ok an endless standard input' "$work/fed" \
+    || fail "the endless standard input was not tried: $(cat "$work/fed.err")"
 echo "eve fed the helper $(grep -c '^ok ' "$work/fed") bad or hostile inputs in" \
      "$(sed -n 's/^rounds //p' "$work/fed") rounds; each was refused or answered and ended:"
 sort "$work/fed" | uniq -c | sed 's/^/    /' | grep -v rounds
