@@ -187,8 +187,14 @@ snapshot >"$work/after"
 changed=$(diff "$work/before" "$work/after" | grep '^[<>]' | grep -vF " $table" | grep -vF "$table " \
           || true)
 [[ -z $changed ]] || fail "more than the table changed: $changed"
-left=$(pgrep -u corvella-eve -x corvella-scores || true)
-[[ -z $left ]] || fail "helpers of eve's still run: $left"
+# Every helper eve started has ended: none of hers is left, once any that is ending is gone.
+left=
+for _ in $(seq 100); do
+    left=$(pgrep -u corvella-eve -x corvella-scores || true)
+    [[ -n $left ]] || break
+    sleep 0.1
+done
+[[ -z $left ]] || fail "helpers of eve's still run: $(ps -o pid,ppid,stat,etimes,args -p "${left//$'\n'/,}")"
 written=$(find /usr -newer "$stamp" -print)
 [[ -z $written ]] || fail "written under /usr meanwhile: $written"
 tr -d '\r' <"$table" | paste -d' ' - - - | sed 's/^/    /'
