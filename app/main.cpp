@@ -4,6 +4,7 @@
 #include "GameTitle.h"
 #include "MainFrm.h"
 #include "ScoreFilePath.h"
+#include "ScoreStoreChoice.h"
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
@@ -12,8 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("corvella"));
     // The desktop's language, where the game has it; English otherwise.
     const corvella::Translations translations;
-    // The high scores live beside the executable, one file per installation.
-    corvella::MainFrm window(corvella::ScoreFilePath());
+    // The high scores live beside the executable, one file per installation; the package's
+    // shared table is kept by its score helper.
+    corvella::MainFrm window(corvella::ChooseScoreStore(corvella::ScoreFilePath()));
     window.show();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 
 #include "LockWait.h"
 #include "ScoreFileFailure.h"
+#include "ScoreStore.h"
 #include "ScoreTable.h"
 
 namespace corvella {
@@ -23,7 +24,7 @@ namespace corvella {
 // Several copies of the game may share one file: each change holds a lock while it reads the
 // table and writes it back (see ScoreFileLock), so no copy writes a table that another one has
 // changed since, and a load never sees a file half rewritten.
-class ScoreFile {
+class ScoreFile : public ScoreStore {
   public:
     explicit ScoreFile(std::string path);
 
@@ -31,7 +32,7 @@ class ScoreFile {
     // with one name, cannot be opened or read, or does not hold one (see ParseScoreTable). Never
     // creates or changes it. Waits up to a second for a copy in the middle of a change, then
     // reads anyway.
-    ScoreTable LoadScores(const LockWaitSign& sign = {}) const;
+    ScoreTable LoadScores(const LockWaitSign& sign = {}) const override;
 
     // What a change makes of the table the file holds at the moment of saving: the table to
     // write, or nothing to leave the file as it is.
@@ -52,14 +53,14 @@ class ScoreFile {
     // game saved or cleared meanwhile stays unless the game beats it, and writes `name` into every
     // place the game takes there. Where it takes none, the file is left alone. Returns the table
     // that now stands (`name` as given; the file keeps it trimmed), otherwise the failure.
-    std::variant<ScoreTable, ScoreFileFailure> SaveResult(std::int64_t moves, std::int64_t seconds,
-                                                          const std::string& name,
-                                                          const LockWaitSign& sign = {}) const;
+    std::variant<ScoreTable, ScoreFileFailure> SaveResult(
+        std::int64_t moves, std::int64_t seconds, const std::string& name,
+        const LockWaitSign& sign = {}) const override;
     // Clear: when the file exists, writes the default table over it without reading it, even
     // when it is read-only (where the folder lets the player replace it), keeping its
     // permissions and, where the system allows, its owner. When it does not exist, writes
     // nothing. Nothing on success, otherwise the failure.
-    std::optional<ScoreFileFailure> ResetScores(const LockWaitSign& sign = {}) const;
+    std::optional<ScoreFileFailure> ResetScores(const LockWaitSign& sign = {}) const override;
 
   private:
     std::string path_;

@@ -46,11 +46,16 @@ FittedLabel* MakeCountLabel(QWidget* client, QRect place, const QString& widest,
 
 MainFrm::MainFrm(std::string scoreFilePath, std::unique_ptr<Clock> clock,
                  std::unique_ptr<RandomSource> random, HintSearch hintSearch, QWidget* parent)
+    : MainFrm(std::make_unique<ScoreFile>(std::move(scoreFilePath)), std::move(clock),
+              std::move(random), std::move(hintSearch), parent) {}
+
+MainFrm::MainFrm(std::unique_ptr<ScoreStore> scores, std::unique_ptr<Clock> clock,
+                 std::unique_ptr<RandomSource> random, HintSearch hintSearch, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       random_(OrDefault(std::move(random))),
       game_(*clock_, *random_),
-      scoreFile_(std::move(scoreFilePath)),
+      scoreFile_(std::move(scores)),
       hintRunner_(std::move(hintSearch)) {
     setWindowTitle(GameTitle());
     setWindowIcon(AppIcon());
@@ -225,7 +230,7 @@ void MainFrm::GameWon() {
     // ranking records the moves and seconds the two labels show.
     scoreWork_.Run([this] {
         WinRanking ranking(
-            this, scoreFile_, [this] { return CurrentScores(); },
+            this, *scoreFile_, [this] { return CurrentScores(); },
             [this] { return !scoreWork_.CloseWanted(); });
         ranking.Run(game_.Moves(), game_.Seconds(), !game_.HintUsed());
     });
@@ -238,7 +243,7 @@ void MainFrm::ShowWonMessage() {
 void MainFrm::OnViewHighscores() {
     scoreWork_.Run([this] {
         ViewHighscores(
-            this, scoreFile_, [this] { return CurrentScores(); },
+            this, *scoreFile_, [this] { return CurrentScores(); },
             [this] { return !scoreWork_.CloseWanted(); });
     });
 }

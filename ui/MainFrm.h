@@ -14,6 +14,7 @@
 #include "HintRunner.h"
 #include "RandomSource.h"
 #include "ScoreFile.h"
+#include "ScoreStore.h"
 #include "frmHS.h"
 
 namespace corvella {
@@ -34,6 +35,11 @@ class MainFrm final : public QMainWindow {
     // Starts the first game at once; high scores are kept in the file at `scoreFilePath`. The
     // clock, the random source and the hint search default to the real ones.
     explicit MainFrm(std::string scoreFilePath,
+                     std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>(),
+                     std::unique_ptr<RandomSource> random = nullptr, HintSearch hintSearch = {},
+                     QWidget* parent = nullptr);
+    // The same with the high scores kept by `scores`.
+    explicit MainFrm(std::unique_ptr<ScoreStore> scores,
                      std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>(),
                      std::unique_ptr<RandomSource> random = nullptr, HintSearch hintSearch = {},
                      QWidget* parent = nullptr);
@@ -97,7 +103,7 @@ class MainFrm final : public QMainWindow {
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
     Game game_;
-    ScoreFile scoreFile_;
+    std::unique_ptr<ScoreStore> scoreFile_;
 
     // Controls, named as on the form: the two labels, the board, and the key catcher.
     FittedLabel* lblMoves_ = nullptr;

@@ -33,7 +33,7 @@ LockWaitSign BusyWhileWaiting() {
     };
 }
 
-void ViewHighscores(QWidget* parent, const ScoreFile& scoreFile,
+void ViewHighscores(QWidget* parent, const ScoreStore& scoreFile,
                     const frmHS::YourScoresSource& yourScores, const StillWanted& wanted) {
     const ScoreTable table = scoreFile.LoadScores(BusyWhileWaiting());
     if (wanted()) {

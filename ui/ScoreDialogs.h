@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ScoreFile.h"
+#include "ScoreStore.h"
 #include "frmHS.h"
 
 class QWidget;
@@ -25,7 +25,7 @@ using StillWanted = std::function<bool()>;
 
 // View Highscores: the table in the score file, shown in a frmHS over `parent` until closed, if
 // still `wanted` once it is loaded.
-void ViewHighscores(QWidget* parent, const ScoreFile& scoreFile,
+void ViewHighscores(QWidget* parent, const ScoreStore& scoreFile,
                     const frmHS::YourScoresSource& yourScores, const StillWanted& wanted);
 
 }  // namespace corvella

@@ -12,7 +12,7 @@
 
 namespace corvella {
 
-WinRanking::WinRanking(QWidget* parent, const ScoreFile& file, frmHS::YourScoresSource yourScores,
+WinRanking::WinRanking(QWidget* parent, const ScoreStore& file, frmHS::YourScoresSource yourScores,
                        StillWanted wanted)
     : parent_(parent),
       file_(file),

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ScoreDialogs.h"
-#include "ScoreFile.h"
+#include "ScoreStore.h"
 #include "frmHS.h"
 
 class QWidget;
@@ -21,7 +21,7 @@ class WinRanking {
     // `file` must outlive the ranking. Where `wanted` says no (the player has asked to close the
     // game), neither the name prompt (the name is left empty, as when it is closed) nor the
     // high-score window opens, and a failed save is told once, without offering to try again.
-    WinRanking(QWidget* parent, const ScoreFile& file, frmHS::YourScoresSource yourScores,
+    WinRanking(QWidget* parent, const ScoreStore& file, frmHS::YourScoresSource yourScores,
                StillWanted wanted);
 
     // Loads the table and inserts the game: its moves and whole seconds, the numbers the main
@@ -44,7 +44,7 @@ class WinRanking {
     void ShowScores(const ScoreTable& table);
 
     QWidget* parent_;
-    const ScoreFile& file_;
+    const ScoreStore& file_;
     frmHS::YourScoresSource yourScores_;
     StillWanted wanted_;
     LockWaitSign busy_ = BusyWhileWaiting();

@@ -57,7 +57,7 @@ void MakeHeading(QLabel* label, int pointSize, bool bold) {
 
 }  // namespace
 
-frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* parent)
+frmHS::frmHS(const ScoreStore& scoreFile, YourScoresSource yourScores, QWidget* parent)
     : QDialog(parent), scoreFile_(scoreFile), yourScores_(std::move(yourScores)) {
     setWindowTitle(tr("Corvella High Scores"));
     setWindowIcon(AppIcon());

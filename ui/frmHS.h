@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "HeldClose.h"
-#include "ScoreFile.h"
+#include "ScoreStore.h"
 #include "ScoreTable.h"
 
 class QLabel;
@@ -35,7 +35,7 @@ class frmHS final : public QDialog {
     using YourScoresSource = std::function<YourScores()>;
 
     // `scoreFile` is what Clear resets; `yourScores` is asked each time the window fills.
-    frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* parent = nullptr);
+    frmHS(const ScoreStore& scoreFile, YourScoresSource yourScores, QWidget* parent = nullptr);
 
     // Fills the window from `table`, centres it on the screen and shows it modally; returns once
     // it has been closed.
@@ -53,7 +53,7 @@ class frmHS final : public QDialog {
     void Fill(const ScoreTable& table);
     void OnClear();
 
-    const ScoreFile& scoreFile_;
+    const ScoreStore& scoreFile_;
     YourScoresSource yourScores_;
     std::array<QLabel*, 6> hsMoves_{};
     std::array<QLabel*, 6> hsTime_{};

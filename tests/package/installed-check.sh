@@ -3,12 +3,17 @@
 # as root, right after `apt-get install ./corvella_<version>_amd64.deb`:
 #   1. no -dev package came with it;
 #   2. corvella is on an ordinary player's PATH, with its menu entry, icons, metainfo and manual;
-#   3. the shared score file and its folder have the owner and modes the package gives them, and
-#      the game's Corvella.ini leads to the file;
+#   3. the shared table, its folder and the score helper have the owners and modes the package
+#      gives them (the helper set-group-id games, the table open to that group alone), and no
+#      player can read the table;
 #   4. two ordinary players each win a game in the installed game and save it (play-game.sh
-#      installed: under Xvfb, driven through AT-SPI, won with the solve tool); both entries are
-#      then in the one file, still the package's, and nothing under /usr was written meanwhile;
-#   5. apt-get remove takes the game away and keeps the scores; purge removes them.
+#      installed: under Xvfb, driven through AT-SPI, won with the solve tool) through the helper;
+#      both entries are then in the one table, still the package's, and nothing under /usr was
+#      written meanwhile;
+#   5. apt-get remove takes the game away and keeps the scores; purge removes them and the
+#      helper's override.
+# Under autopkgtest (AUTOPKGTEST_TMP set) step 1 is left out: the test brings the build's own
+# packages, -dev ones among them, to build the solve tool.
 # Step 4 installs what driving the game needs (Xvfb and xdpyinfo, D-Bus, AT-SPI), after step 1,
 # and adds the users corvella-ada and corvella-bob. The machine is not fit for anything else
 # afterwards.
@@ -22,9 +27,13 @@ step() { printf '== %s\n' "$*"; }
 
 step "1. what the package pulled in"
 installed=$(dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' | awk '$2 == "installed"')
-dev=$(awk '$1 ~ /-dev(:|$)/ {print $1}' <<<"$installed")
-[[ -z $dev ]] || fail "-dev packages are installed: $dev"
-echo "no -dev package among the $(wc -l <<<"$installed") installed"
+if [[ -z ${AUTOPKGTEST_TMP-} ]]; then
+    dev=$(awk '$1 ~ /-dev(:|$)/ {print $1}' <<<"$installed")
+    [[ -z $dev ]] || fail "-dev packages are installed: $dev"
+    echo "no -dev package among the $(wc -l <<<"$installed") installed"
+else
+    echo "under autopkgtest, which installs the build's packages: the -dev check is left out"
+fi
 echo "corvella depends on: $(dpkg-query -W -f='${Depends}' corvella)"
 
 step "2. the game, its menu entry, icons, metainfo and manual"
@@ -49,15 +58,20 @@ found=$(runuser --login corvella-ada --command 'command -v corvella') \
     || fail "corvella is not on an ordinary player's PATH"
 echo "on a player's PATH: $found; menu entry $entry; 8 icons; $metainfo; corvella(6)"
 
-step "3. the shared score file"
+step "3. the shared table and the score helper"
 perms() { stat -c '%A %U:%G' "$1"; }
+helper=/usr/lib/games/corvella/corvella-scores
+table_perms='-rw-rw---- root:games'
 [[ $(perms "$scores") == 'drwxr-xr-x root:root' ]] || fail "$scores is $(perms "$scores")"
-[[ $(perms "$scores/Corvella.ini") == '-rw-rw-rw- root:root' ]] \
+[[ $(perms "$scores/Corvella.ini") == "$table_perms" ]] \
     || fail "$scores/Corvella.ini is $(perms "$scores/Corvella.ini")"
-[[ $(readlink /usr/lib/games/corvella/Corvella.ini) == "$scores/Corvella.ini" ]] \
-    || fail "the game's Corvella.ini does not lead to $scores/Corvella.ini"
-echo "$scores: $(perms "$scores"); Corvella.ini: $(perms "$scores/Corvella.ini"), the game's" \
-     "Corvella.ini -> $(readlink /usr/lib/games/corvella/Corvella.ini)"
+[[ $(perms "$helper") == '-rwxr-sr-x root:games' ]] || fail "$helper is $(perms "$helper")"
+[[ ! -e /usr/lib/games/corvella/Corvella.ini && ! -L /usr/lib/games/corvella/Corvella.ini ]] \
+    || fail "a Corvella.ini stands beside the game"
+runuser -u corvella-ada -- cat "$scores/Corvella.ini" >/dev/null 2>&1 \
+    && fail "a player can read $scores/Corvella.ini"
+echo "$scores: $(perms "$scores"); Corvella.ini: $(perms "$scores/Corvella.ini"), not readable" \
+     "by a player; $helper: $(perms "$helper")"
 
 step "4. two players, one table"
 export DEBIAN_FRONTEND=noninteractive
@@ -78,7 +92,7 @@ for player in ada bob; do
     grep -qF "${player^} Player" <<<"$table" || fail "the score file lacks $player's game"
 done
 [[ $(wc -l <"$scores/Corvella.ini") -eq 18 ]] || fail "the score file is not 18 lines"
-[[ $(perms "$scores/Corvella.ini") == '-rw-rw-rw- root:root' ]] \
+[[ $(perms "$scores/Corvella.ini") == "$table_perms" ]] \
     || fail "the score file is now $(perms "$scores/Corvella.ini")"
 written=$(find /usr -newer "$stamp" -print)
 [[ -z $written ]] || fail "written under /usr while the games ran: $written"
@@ -87,13 +101,14 @@ tr -d '\r' <"$scores/Corvella.ini" | paste -d' ' - - - | sed 's/^/    /'
 
 step "5. remove, then purge"
 apt-get remove -y -qq corvella >/dev/null
-for file in /usr/games/corvella "$game" "$entry" "$metainfo" /usr/lib/games/corvella/Corvella.ini \
+for file in /usr/games/corvella "$game" "$helper" "$entry" "$metainfo" \
             /usr/share/icons/hicolor/48x48/apps/corvella.png; do
     [[ ! -e $file && ! -L $file ]] || fail "apt-get remove left $file"
 done
 [[ -s $scores/Corvella.ini ]] || fail "apt-get remove took the high scores"
 apt-get purge -y -qq corvella >/dev/null
 [[ ! -e $scores ]] || fail "apt-get purge left $scores: $(ls -la "$scores")"
+! dpkg-statoverride --list "$helper" >/dev/null || fail "apt-get purge left the helper's override"
 echo "remove took the game, menu entry, icons and metainfo and kept the scores;" \
-     "purge took the scores"
+     "purge took the scores and the helper's override"
 echo "installed check passed"
