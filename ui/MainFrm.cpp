@@ -16,7 +16,6 @@
 #include "GameTitle.h"
 #include "KeyCatcher.h"
 #include "PlainLabel.h"
-#include "ScoreDialogs.h"
 #include "ShowMessage.h"
 #include "TitleBar.h"
 #include "Twips.h"
@@ -228,12 +227,8 @@ void MainFrm::GameWon() {
     Apply(&Game::FreezeWonGame);
     // 3. A game won with the help of a hint takes no place: the tables record unaided play. The
     // ranking records the moves and seconds the two labels show.
-    scoreWork_.Run([this] {
-        WinRanking ranking(
-            this, *scoreFile_, [this] { return CurrentScores(); },
-            [this] { return !scoreWork_.CloseWanted(); });
-        ranking.Run(game_.Moves(), game_.Seconds(), !game_.HintUsed());
-    });
+    scoreWork_.Run(
+        [this] { ScoreWindows().Run(game_.Moves(), game_.Seconds(), !game_.HintUsed()); });
 }
 
 void MainFrm::ShowWonMessage() {
@@ -241,11 +236,13 @@ void MainFrm::ShowWonMessage() {
 }
 
 void MainFrm::OnViewHighscores() {
-    scoreWork_.Run([this] {
-        ViewHighscores(
-            this, *scoreFile_, [this] { return CurrentScores(); },
-            [this] { return !scoreWork_.CloseWanted(); });
-    });
+    scoreWork_.Run([this] { ScoreWindows().ViewHighscores(); });
+}
+
+WinRanking MainFrm::ScoreWindows() {
+    return WinRanking(
+        this, *scoreFile_, [this] { return CurrentScores(); },
+        [this] { return !scoreWork_.CloseWanted(); });
 }
 
 void MainFrm::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@ class BoardView;
 class FittedLabel;
 class GameMenus;
 class KeyCatcher;
+class WinRanking;
 
 // The game's window: the moves and time labels, the board (BoardView), the hidden key catcher, the
 // clock and focus timers, the hint search, and the File, Game and Help menus (GameMenus). It turns
@@ -98,6 +99,8 @@ class MainFrm final : public QMainWindow {
     void ShowWonMessage();
     // The running game's texts for the high-score window's "Your Scores:" line.
     frmHS::YourScores CurrentScores() const;
+    // The windows that follow the score file's work, wanted until a close is asked for.
+    WinRanking ScoreWindows();
 
     // The game and what it is given: the clock and chance it reads, the file it ranks into.
     std::unique_ptr<Clock> clock_;

@@ -8,13 +8,14 @@
 #include <utility>
 
 #include "AppIcon.h"
+#include "BusyWhileWaiting.h"
 #include "CentreOnScreen.h"
 #include "DialogFont.h"
 #include "FittedLabel.h"
 #include "GameFont.h"
 #include "MinutesSeconds.h"
 #include "PlainLabel.h"
-#include "ScoreDialogs.h"
+#include "ShowScoreFileError.h"
 #include "TitleBar.h"
 #include "Twips.h"
 
