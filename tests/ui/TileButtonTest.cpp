@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
 
 #include "FakeClock.h"
@@ -61,13 +60,10 @@ class PressWatch : public QObject {
     int pressedLooks_ = 0;
 };
 
-// The states of an accessible object as one number, to compare two objects' states whole.
-quint64 StateBits(QAccessibleInterface* object) {
-    const QAccessible::State state = object->state();
-    static_assert(sizeof(state) == sizeof(quint64));
-    quint64 bits = 0;
-    std::memcpy(&bits, &state, sizeof(bits));
-    return bits;
+// The states of an accessible object, every flag of them, to compare two objects' states whole.
+QByteArray StateBits(QAccessibleInterface* object) {
+    const QAccessible::State state = object->state();  // a plain set of flags, cleared at first
+    return QByteArray(reinterpret_cast<const char*>(&state), sizeof(state)).toHex();
 }
 
 }  // namespace
@@ -89,6 +85,8 @@ class TileButtonTest : public QObject {
 
   private:
     QWidget* Tile(int index) const;
+    // The board as a screen reader reads it, by the tiles' names: four rows apart by '|', "_"
+    // for the nameless blank.
     QString Grid() const;
     QString Moves() const;
     // The tile's accessible "Press", as a screen reader, voice control or switch access calls it.
@@ -122,16 +120,14 @@ QWidget* TileButtonTest::Tile(int index) const {
 }
 
 QString TileButtonTest::Grid() const {
-    QStringList cells;
+    QString grid;
     for (int i = 0; i < 16; ++i) {
-        auto* tile = qobject_cast<QPushButton*>(Tile(i));
-        cells << (tile->isVisible() ? tile->text() : QStringLiteral("_"));
+        const QString name =
+            QAccessible::queryAccessibleInterface(Tile(i))->text(QAccessible::Name);
+        const QLatin1String after(i == 15 ? "" : (i % 4 == 3 ? "|" : " "));
+        grid += (name.isEmpty() ? QStringLiteral("_") : name) + after;
     }
-    QStringList rows;
-    for (int r = 0; r < 4; ++r) {
-        rows << cells.mid(r * 4, 4).join(QLatin1Char(' '));
-    }
-    return rows.join(QLatin1Char('|'));
+    return grid;
 }
 
 QString TileButtonTest::Moves() const {
