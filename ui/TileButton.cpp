@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <QStyle>
 
+#include "TileAccessible.h"
+
 namespace corvella {
 
 namespace {
@@ -45,23 +47,24 @@ QPolygonF Arrow(const QRectF& box, Direction toward) {
 TileButton::TileButton(int index, QWidget* parent) : QPushButton(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
-    // The accessible "Press" action clicks the button, and a click starts with `pressed`. Mouse
-    // presses never get there (they are taken in mousePressEvent, and the button never goes
-    // down), nor do keys (the tile takes no focus), so `pressed` means a click asked for by
-    // assistive technology, or by code.
-    connect(this, &QAbstractButton::pressed, this, &TileButton::OnClickPressed);
+    // Before anything asks for this tile's accessible face, which Qt then keeps for its lifetime.
+    TileAccessible::Install();
 }
 
-void TileButton::OnClickPressed() {
-    setDown(false);  // no pressed look: a mouse press shows none either
-    // The move is made from the event loop, as a mouse press's is, once the action's caller has
-    // its answer: a move that wins opens a modal box, which must not hold that caller waiting.
-    QMetaObject::invokeMethod(this, &TileButton::PressFromClick, Qt::QueuedConnection);
+bool TileButton::TakesPresses() const {
+    return isVisible() && isEnabled();
 }
 
-void TileButton::PressFromClick() {
-    // A click reaches a hidden tile (the paused board, the blank) too; a mouse press cannot.
-    if (isVisible() && isEnabled()) {
+void TileButton::PressByAction() {
+    // A press of the blank, or of a hidden or frozen board, is no press at all.
+    if (TakesPresses()) {
+        QMetaObject::invokeMethod(this, &TileButton::PressFromAction, Qt::QueuedConnection);
+    }
+}
+
+void TileButton::PressFromAction() {
+    // A press handled in between may have made this cell the blank, or paused or won the game.
+    if (TakesPresses()) {
         emit tilePressed(index_);
     }
 }

@@ -9,8 +9,8 @@ namespace corvella {
 
 // One cell of the board. A press of any mouse button moves at once; there is no click after it,
 // and the button never takes the keyboard focus. The accessible "Press" action (screen readers,
-// voice control, switch access) moves it just as a mouse press does. Hidden or disabled, it takes
-// no press of either kind.
+// voice control, switch access; TileAccessible) moves it just as a mouse press does, every time it
+// is called. Hidden or disabled, it takes no press of either kind.
 class TileButton final : public QPushButton {
     Q_OBJECT
 
@@ -22,6 +22,13 @@ class TileButton final : public QPushButton {
     // window's style sheet gives the property "hint". Nothing takes the mark away.
     void SetHintMark(std::optional<Direction> toward);
 
+    // Shown and enabled: a mouse press reaches the tile, and so does the accessible press.
+    bool TakesPresses() const;
+    // The accessible press: the tile is pressed from the event loop, as a mouse press arrives, so
+    // that the caller has its answer first (a winning move opens a modal box); it moves if it
+    // still takes presses then. Nothing of a click happens: no pressed look, no clicked().
+    void PressByAction();
+
   signals:
     void tilePressed(int index);
 
@@ -31,8 +38,7 @@ class TileButton final : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void OnClickPressed();
-    void PressFromClick();
+    void PressFromAction();
 
     int index_;
     std::optional<Direction> hintMark_;

@@ -33,6 +33,8 @@ showed, otherwise.
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import re
 import signal
@@ -491,21 +493,59 @@ def key(name):
     xdotool("key", name)
 
 
+KEYMAP_HOLDS = {}  # xdotool key name -> whether the keyboard map holds its key, once asked
+# Every key pressed by press_until, with the presses it took, for the log.
+KEY_PRESSES = []
+
+
+def in_keymap(name):
+    """Whether the display's keyboard map holds the key of an xdotool key name ("alt+f", "x",
+    "alt+Cyrillic_ef": the last part names it), so that xdotool sends it as it is."""
+    if name not in KEYMAP_HOLDS:
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(None)
+        if not display:
+            fail(f"cannot open the display {os.environ.get('DISPLAY')} to read its keyboard map")
+        try:
+            keysym = x11.XStringToKeysym(name.split("+")[-1].encode("ascii"))
+            if keysym == 0:
+                fail(f"internal: xdotool's key name '{name}' names no key")
+            KEYMAP_HOLDS[name] = x11.XKeysymToKeycode(display, keysym) != 0
+        finally:
+            x11.XCloseDisplay(display)
+    return KEYMAP_HOLDS[name]
+
+
 def press_until(name, what, probe, tries=3):
     """Presses a key until probe returns something other than None, and returns that, waiting
-    half the usual time after each press; fails naming `what` after the last try.
+    half the usual time after each press; fails naming `what` after the last try. The presses it
+    took go to KEY_PRESSES.
 
-    A key the keyboard map lacks (a Cyrillic letter on Xvfb's US map) is bound by xdotool to a
-    spare key only for the moment of the press; a busy game may read the map after the binding
-    is undone and see no letter at all, so such a press is repeated rather than awaited longer.
+    A key the keyboard map holds is pressed once: the game must take it the first time, and a
+    second press would hide a game that lost the first. A key the map lacks (a Cyrillic letter on
+    Xvfb's US map) is bound by xdotool to a spare key only for the moment of the press; a busy
+    game may read the map after the binding is undone and see no letter at all. That loss is the
+    key map's, not the game's, so such a key is pressed again, up to `tries` times.
     """
+    tries = 1 if in_keymap(name) else tries
     for attempt in range(1, tries + 1):
         key(name)
         try:
-            return wait_for(what, probe, TIMEOUT / 2)
-        except CheckFailed:
+            found = wait_for(what, probe, TIMEOUT if tries == 1 else TIMEOUT / 2)
+            KEY_PRESSES.append((name, attempt))
+            return found
+        except CheckFailed as error:
             if attempt == tries:
-                raise
+                bound = " once" if tries == 1 else f" {tries} times, bound by xdotool each time"
+                fail(f"{error} (the key {name} pressed{bound})")
+            log(f"{name}, a key the keyboard map lacks, pressed once more: {what} had not come")
 
 
 def click(point):
@@ -1214,8 +1254,9 @@ class Game:
     def check_after_win(self):
         """The won game stays as it ended, takes no more moves, and the score file holds it."""
         self.activate(self.window, self.main.frame)
-        # A tile in line with the blank, which a running game would slide. The action runs
-        # before its call returns, so the reading below comes after it.
+        # A tile in line with the blank, which a running game would slide. Its press, if it is
+        # offered, moves from the game's event loop after the call has returned, perhaps after
+        # the reading below; but an offered press fails the check whatever it did.
         offered = try_action(self.main.tiles[14], "Press")
         view = self.main.read()
         texts = (view.moves_text, view.time_text)
@@ -1266,7 +1307,8 @@ class Game:
             fail("File > Exit did not end the game")
         if status != 0:
             fail(f"the game ended with status {status}")
-        log("File > Exit ended the game with status 0")
+        presses = ", ".join(f"{name} pressed {count}x" for name, count in KEY_PRESSES)
+        log(f"File > Exit ended the game with status 0{f' ({presses})' if presses else ''}")
 
     # One player of an installed game ------------------------------------------------------
 
