@@ -13,6 +13,7 @@
 #include "FittedLabel.h"
 #include "GameFont.h"
 #include "MinutesSeconds.h"
+#include "MirrorPlaces.h"
 #include "PlainLabel.h"
 #include "ScoreDialogs.h"
 #include "TitleBar.h"
@@ -81,6 +82,7 @@ frmHS::frmHS(const ScoreFile& scoreFile, YourScoresSource yourScores, QWidget* p
     cmdClearHS_->setGeometry(TwipRect(3960, 5520, 1455, 375));
     cmdClearHS_->setAutoDefault(false);  // Enter means OK even while Clear has the focus
     connect(cmdClearHS_, &QPushButton::clicked, this, &frmHS::OnClear);
+    MirrorPlaces(this);  // right to left, the moves table is on the right, read first
 }
 
 void frmHS::BuildHeadings() {

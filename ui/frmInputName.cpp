@@ -7,6 +7,7 @@
 
 #include "AppIcon.h"
 #include "DialogFont.h"
+#include "MirrorPlaces.h"
 #include "NameLengthValidator.h"
 #include "PlainLabel.h"
 #include "ScoreFileFormat.h"
@@ -50,6 +51,7 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     cmdOK_->setGeometry(TwipRect(1178, 1320, 1455, 375));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &frmInputName::OnSubmit);
+    MirrorPlaces(this);  // right to left, the name follows its label leftwards
 }
 
 std::string frmInputName::GetName(Places HSPos) {
