@@ -30,18 +30,18 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>الحل الأمثل: نقلة واحدة متبقية</translation>
+        <translation>أقصر حل: نقلة واحدة</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>الحل الأمثل: %n نقلة متبقية</numerusform>
-            <numerusform>الحل الأمثل: %n نقلة متبقية</numerusform>
-            <numerusform>الحل الأمثل: %n نقلتان متبقيتان</numerusform>
-            <numerusform>الحل الأمثل: %n نقلات متبقية</numerusform>
-            <numerusform>الحل الأمثل: %n نقلة متبقية</numerusform>
-            <numerusform>الحل الأمثل: %n نقلة متبقية</numerusform>
+            <numerusform>أقصر حل: لا نقلات</numerusform>
+            <numerusform>أقصر حل: نقلة واحدة</numerusform>
+            <numerusform>أقصر حل: نقلتان</numerusform>
+            <numerusform>أقصر حل: %n نقلات</numerusform>
+            <numerusform>أقصر حل: %n نقلة</numerusform>
+            <numerusform>أقصر حل: %n نقلة</numerusform>
         </translation>
     </message>
 </context>
@@ -54,42 +54,42 @@
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: لعبة جديدة</translation>
+        <translation>‏%1: لعبة جديدة</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: إيقاف مؤقت أو متابعة</translation>
+        <translation>‏%1: إيقاف مؤقت أو متابعة</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: تلميح بأفضل نقلة تالية</translation>
+        <translation>‏%1: تلميح بأفضل نقلة تالية</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: إيقاف البحث عن تلميح لم يكتمل، أو إخفاء نصه</translation>
+        <translation>‏%1: إيقاف البحث عن تلميح لم يكتمل، أو إخفاء نصه</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: التراجع عن آخر نقلة</translation>
+        <translation>‏%1: التراجع عن آخر نقلة</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: اختصارات لوحة المفاتيح</translation>
+        <translation>‏%1: اختصارات لوحة المفاتيح</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: خروج</translation>
+        <translation>‏%1: خروج</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
         <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
-        <translation>%1 و%2 و%3: فتح قائمة «ملف» أو «لعبة» أو «تعليمات»، ثم يختار الحرف الذي تحته خط أحد عناصرها</translation>
+        <translation>‏%1 و%2 و%3: فتح قائمة «ملف» أو «لعبة» أو «تعليمات»، ثم يختار الحرف الذي تحته خط أحد عناصرها</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -106,7 +106,7 @@ The 4 x 4 sliding-tile puzzle: slide the fifteen tiles back into order.
 
 Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
-        <translation>Corvella %1
+        <translation>‏Corvella %1
 
 لغز المربعات المنزلقة 4×4: أعد المربعات الخمسة عشر إلى ترتيبها.
 
@@ -156,12 +156,12 @@ Released under the MIT License.</source>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
-        <translation>تعذّر مسح أفضل النتائج في «%1»: %2</translation>
+        <translation>تعذّر مسح أفضل النتائج في «‪%1‬»: %2</translation>
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
-        <translation>تعذّر حفظ أفضل النتائج في «%1»: %2</translation>
+        <translation>تعذّر حفظ أفضل النتائج في «‪%1‬»: %2</translation>
     </message>
     <message>
         <source>the score file is in use</source>
@@ -179,12 +179,12 @@ Released under the MIT License.</source>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>الملف «%1» الذي خلّفه حفظ سابق يعترض الحفظ، ولا يمكن حذفه: %2</translation>
+        <translation>الملف «‪%1‬» الذي خلّفه حفظ سابق يعترض الحفظ، ولا يمكن حذفه: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>«%1» رابط رمزي أنشأه مستخدم آخر في مجلد يحق للجميع الكتابة فيه، لذا لن يُتّبع</translation>
+        <translation>‏«‪%1‬» رابط رمزي أنشأه مستخدم آخر في مجلد يحق للجميع الكتابة فيه، لذا لن يُتّبع</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -222,7 +222,7 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>لن تدخل هذه اللعبة أفضل النتائج.</translation>
+        <translation>هذه اللعبة خارج الترتيب.</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
         <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
-        <translation>%1、%2、%3：打开“文件”“游戏”或“帮助”菜单，再按带下划线的字母选择菜单项</translation>
+        <translation>%1、%2、%3：打开“文件”“游戏”“帮助”菜单，再按带下划线的字母选择</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -103,7 +103,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-4×4滑块拼图：把十五块方块滑回原来的顺序。
+4×4滑块拼图：把十五块方块移回原位。
 
 以MIT许可证发布。</translation>
     </message>
@@ -217,7 +217,7 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>本局不计入高分榜。</translation>
+        <translation>本局不计排名。</translation>
     </message>
 </context>
 <context>
