@@ -5,15 +5,32 @@
 
 namespace corvella {
 
-void MirrorPlaces(QWidget* area) {
-    if (area->layoutDirection() != Qt::RightToLeft) {
-        return;
-    }
-    for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow()) {
-            child->setGeometry(
-                QStyle::visualRect(Qt::RightToLeft, area->rect(), child->geometry()));
+namespace {
+
+// The widgets placed in `area`: its own children, less the windows it owns (its dialogs).
+QList<QWidget*> Placed(QWidget* area) {
+    QList<QWidget*> placed;
+    if (area->layoutDirection() == Qt::RightToLeft) {
+        for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow()) {
+                placed << child;
+            }
         }
+    }
+    return placed;
+}
+
+}  // namespace
+
+void MirrorPlaces(QWidget* area) {
+    for (QWidget* child : Placed(area)) {
+        child->setGeometry(QStyle::visualRect(Qt::RightToLeft, area->rect(), child->geometry()));
+    }
+}
+
+void KeepPlacesFromTheRight(QWidget* area, int widthChange) {
+    for (QWidget* child : Placed(area)) {
+        child->move(child->x() + widthChange, child->y());
     }
 }
 

@@ -9,4 +9,9 @@ namespace corvella {
 // right, nothing. Only `area`'s own children move: what they hold (the board's tiles) stays.
 void MirrorPlaces(QWidget* area);
 
+// Right to left, moves `area`'s own children by `widthChange` pixels, so that as the area grows
+// or shrinks they keep their distance from its right edge, as left to right they keep theirs
+// from the left; left to right, nothing.
+void KeepPlacesFromTheRight(QWidget* area, int widthChange);
+
 }  // namespace corvella

@@ -1,6 +1,7 @@
 #include "frmInputName.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,15 @@ void frmInputName::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmInputName::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The places were mirrored for the size the prompt was built at; the first showing has no
+    // size before it.
+    if (event->oldSize().isValid()) {
+        KeepPlacesFromTheRight(this, event->size().width() - event->oldSize().width());
+    }
 }
 
 void frmInputName::OnSubmit() {

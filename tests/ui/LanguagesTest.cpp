@@ -149,6 +149,8 @@ class LanguagesTest : public QObject {
     void qtsOwnTextsFollowTheLanguage();
     void windowsFollowTheLanguagesDirection_data();
     void windowsFollowTheLanguagesDirection();
+    void aWidenedNamePromptKeepsItsSide_data();
+    void aWidenedNamePromptKeepsItsSide();
     void theSystemLocaleChoosesTheLanguage_data();
     void theSystemLocaleChoosesTheLanguage();
 
@@ -467,6 +469,29 @@ void LanguagesTest::windowsFollowTheLanguagesDirection() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // The next language starts from the direction of the texts as written.
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void LanguagesTest::aWidenedNamePromptKeepsItsSide_data() {
+    windowsFollowTheLanguagesDirection_data();
+}
+
+// The prompt can be resized: its texts and box stay by the edge they are read from.
+void LanguagesTest::aWidenedNamePromptKeepsItsSide() {
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    const Translations translations{QLocale(language)};
+    corvella::frmInputName prompt;
+    prompt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+    const auto* box = prompt.findChild<QWidget*>(QStringLiteral("txtName"));
+    const auto fromItsEdge = [&] {
+        return direction == Qt::LeftToRight ? box->x() : prompt.width() - box->geometry().right();
+    };
+    const int before = fromItsEdge();
+    const int wider = prompt.width() + 120;
+    prompt.resize(wider, prompt.height());
+    QTRY_COMPARE(prompt.width(), wider);
+    QTRY_COMPARE(fromItsEdge(), before);
 }
 
 void LanguagesTest::theSystemLocaleChoosesTheLanguage_data() {
