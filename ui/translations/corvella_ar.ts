@@ -222,7 +222,7 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>هذه اللعبة خارج الترتيب.</translation>
+        <translation>خارج الترتيب.</translation>
     </message>
 </context>
 <context>

@@ -30,13 +30,13 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>最优解：还需1步</translation>
+        <translation>最少还需1⁠步</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>最优解：还需%n步</numerusform>
+            <numerusform>最少还需%n⁠步</numerusform>
         </translation>
     </message>
 </context>
@@ -64,7 +64,7 @@
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1：停止仍在计算的提示，或隐藏提示文字</translation>
+        <translation>%1：停止计算中的提示，或隐藏提示</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
@@ -84,7 +84,7 @@
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
         <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
-        <translation>%1、%2、%3：打开“文件”“游戏”“帮助”菜单，再按带下划线的字母选择</translation>
+        <translation>%1、%2、%3：打开“文件”“游戏”“帮助”菜单，再按下划线字母选择</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -103,7 +103,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-4×4滑块拼图：把十五块方块移回原位。
+4×4滑块拼图：把方块按顺序排好。
 
 以MIT许可证发布。</translation>
     </message>
@@ -217,7 +217,7 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>本局不计排名。</translation>
+        <translation>不计入排名</translation>
     </message>
 </context>
 <context>
