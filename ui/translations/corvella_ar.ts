@@ -174,7 +174,7 @@ Released under the MIT License.</source>
     <message>
         <source>it cannot be locked: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>تعذّر قفله: %1</translation>
+        <translation>تعذّر قفل الملف: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
@@ -203,7 +203,7 @@ Released under the MIT License.</source>
     <message>
         <source>&amp;Give Up</source>
         <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
-        <translation>&amp;التخلي عنها</translation>
+        <translation>&amp;تخلَّ عنها</translation>
     </message>
 </context>
 <context>

@@ -179,7 +179,7 @@ Released under the MIT License.</source>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>“%1”是其他用户在人人可写的文件夹中创建的符号链接，因此不会跟随</translation>
+        <translation>“%1”是其他用户在人人可写的文件夹中创建的符号链接，游戏不会跟随它</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -188,7 +188,7 @@ Released under the MIT License.</source>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
         <extracomment>After a failed save: the won game is still in memory</extracomment>
-        <translation>本局成绩会一直保留到保存成功为止：请重试，或者放弃，不计入高分榜。</translation>
+        <translation>本局成绩会保留到保存成功为止：请重试，或放弃并不计入高分榜。</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
