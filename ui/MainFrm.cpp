@@ -15,6 +15,7 @@
 #include "GameTexts.h"
 #include "GameTitle.h"
 #include "KeyCatcher.h"
+#include "MirrorPlaces.h"
 #include "PlainLabel.h"
 #include "ShowMessage.h"
 #include "TitleBar.h"
@@ -91,6 +92,9 @@ void MainFrm::BuildControls() {
     connect(board_, &BoardView::tilePressed, this, &MainFrm::OnTilePressed);
     connect(board_, &BoardView::hintWordsDone, this, [this] { Apply(&Game::HideHintWords); });
     BuildKeyCatcher(client);
+    // Right to left, the labels and the board trade sides; the board's tiles keep the puzzle's
+    // order, 1 at the top left, whatever the direction of the texts.
+    MirrorPlaces(client);
 }
 
 void MainFrm::BuildKeyCatcher(QWidget* client) {

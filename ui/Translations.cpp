@@ -5,6 +5,18 @@
 
 namespace corvella {
 
+namespace {
+
+// Qt lays every window out in the direction that the loaded translation gives this text, "RTL"
+// for a language written right to left and "LTR" for the others, whenever a translation is
+// installed or removed. The game's own translations say it, so Arabic is mirrored even where
+// Qt's own translations are not installed; the mark keeps the text in every translation file.
+//: "LTR" where the language is written left to right, "RTL" where it is written right to left
+[[maybe_unused]] constexpr const char* kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+}  // namespace
+
 Translations::Translations(const QLocale& locale) {
     // Qt's first, so the game's own texts are looked up before them.
     if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -10,7 +10,8 @@ namespace corvella {
 // it is copied); Qt's (standard buttons, the name box's menu) from the system's Qt translations,
 // where they are installed. Where there is no translation, the English the texts are written in
 // stays. QLocale() is the system's locale, which Qt reads from LANGUAGE, LC_ALL, LC_MESSAGES and
-// LANG. Needs the application object.
+// LANG. The application lays its windows out in the direction the language is written (Arabic
+// right to left) from the moment the translation is installed. Needs the application object.
 class Translations {
   public:
     explicit Translations(const QLocale& locale = QLocale());

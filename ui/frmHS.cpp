@@ -14,6 +14,7 @@
 #include "FittedLabel.h"
 #include "GameFont.h"
 #include "MinutesSeconds.h"
+#include "MirrorPlaces.h"
 #include "PlainLabel.h"
 #include "ShowScoreFileError.h"
 #include "TitleBar.h"
@@ -82,6 +83,7 @@ frmHS::frmHS(const ScoreStore& scoreFile, YourScoresSource yourScores, QWidget* 
     cmdClearHS_->setGeometry(TwipRect(3960, 5520, 1455, 375));
     cmdClearHS_->setAutoDefault(false);  // Enter means OK even while Clear has the focus
     connect(cmdClearHS_, &QPushButton::clicked, this, &frmHS::OnClear);
+    MirrorPlaces(this);  // right to left, the moves table is on the right, read first
 }
 
 void frmHS::BuildHeadings() {

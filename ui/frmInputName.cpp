@@ -1,12 +1,14 @@
 #include "frmInputName.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "AppIcon.h"
 #include "DialogFont.h"
+#include "MirrorPlaces.h"
 #include "NameLengthValidator.h"
 #include "PlainLabel.h"
 #include "ScoreFileFormat.h"
@@ -50,6 +52,7 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     cmdOK_->setGeometry(TwipRect(1178, 1320, 1455, 375));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &frmInputName::OnSubmit);
+    MirrorPlaces(this);  // right to left, the name follows its label leftwards
 }
 
 std::string frmInputName::GetName(Places HSPos) {
@@ -64,6 +67,15 @@ void frmInputName::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmInputName::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The places were mirrored for the size the prompt was built at; the first showing has no
+    // size before it.
+    if (event->oldSize().isValid()) {
+        KeepPlacesFromTheRight(this, event->size().width() - event->oldSize().width());
+    }
 }
 
 void frmInputName::OnSubmit() {

@@ -43,7 +43,7 @@ grep -qF '<launchable type="desktop-id">corvella.desktop</launchable>' "${metain
     || fail "the metainfo file does not launch corvella.desktop"
 # Both speak the game's languages: the entry's names, comment and keywords, and the metadata's
 # summary and description.
-for language in de fr es it pt_BR nl pl ru ja; do
+for language in de fr es it pt_BR nl pl ru ja zh_CN ar; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no ${key}[$language]"
     done

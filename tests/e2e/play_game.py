@@ -16,8 +16,9 @@ from the window is handed to the optimal solver and its moves are played back.
 
 The game speaks the language of the locale it is started in (LC_ALL, LC_MESSAGES or LANG): every
 text the check reads or looks for is that language's, en (English, also for C and any language
-the game has no translation for), de, fr, es, it, pt_BR, nl, pl, ru or ja. --language names it
-instead. The move count is read from the moves label as a player reads it, in that language.
+the game has no translation for), de, fr, es, it, pt_BR, nl, pl, ru, ja, zh_CN or ar. --language
+names it instead. Arabic's windows are laid out right to left ("rtl" in its texts): its high-score
+window shows the table by moves on the right. The move count is read from the moves label as a player reads it, in that language.
 
 With --wayland the game must run with WAYLAND_DEBUG=client: its protocol log must show its window
 mapped by the compositor, under an app_id naming a desktop entry in APPLICATIONS_FOLDER whose icon
@@ -203,6 +204,36 @@ LANGUAGES = {
         "scores_title": "Corvella ハイスコア", "scores_ok": "OK(O)",
         "by_moves": "手数のハイスコア", "by_time": "タイムのハイスコア",
         "places": ["1位:", "2位:", "3位:"],
+    },
+    "zh_CN": {
+        "moves": "步数", "time": "时间", "colon": ": ", "tiles": "方块",
+        "paused": ["已暂停", "按F3继续"],
+        "new": "新游戏(N)", "pause": "暂停(P)", "resume": "继续(R)",
+        "undo": "撤销上一步(U)", "view": "查看高分榜(V)", "exit": "退出(X)",
+        "keys": "键盘快捷键(K)", "about": "关于Corvella(A)", "file_key": "alt+f",
+        "exit_key": "x", "game_over": "游戏结束", "you_won": "你赢了！", "ok": "确定",
+        "prompt_title": "进入高分榜！", "submit": "提交",
+        "first_by_moves": "步数榜第1名！请问你的名字是？",
+        "first_by_both": "步数榜第1名，用时榜第1名！请问你的名字是？",
+        "scores_title": "Corvella高分榜", "scores_ok": "确定(O)",
+        "by_moves": "最少步数", "by_time": "最短用时",
+        "places": ["第1名：", "第2名：", "第3名："],
+    },
+    "ar": {
+        "moves": "النقلات", "time": "الوقت", "colon": ": ", "tiles": "المربعات",
+        "paused": ["متوقفة مؤقتًا", "اضغط F3 للمتابعة"],
+        "new": "لعبة جديدة", "pause": "إيقاف مؤقت", "resume": "متابعة",
+        "undo": "تراجع عن آخر نقلة", "view": "عرض أفضل النتائج", "exit": "خروج",
+        "keys": "اختصارات لوحة المفاتيح", "about": "حول Corvella",
+        "file_key": "alt+Arabic_meem", "exit_key": "Arabic_khah", "game_over": "انتهت اللعبة",
+        "you_won": "لقد فزت!", "ok": "حسنًا", "prompt_title": "ضمن أفضل النتائج!",
+        "submit": "تسجيل الاسم",
+        "first_by_moves": "حللت في المركز الأول في النقلات! ما اسمك؟",
+        "first_by_both": "حللت في المركز الأول في النقلات والمركز الأول في الوقت! ما اسمك؟",
+        "scores_title": "أفضل نتائج Corvella", "scores_ok": "حسنًا",
+        "by_moves": "أقل النقلات", "by_time": "أسرع وقت",
+        "places": ["المركز الأول:", "المركز الثاني:", "المركز الثالث:"],
+        "rtl": True,
     },
 }
 # The language of this run's texts; main() chooses it.
@@ -1211,7 +1242,8 @@ class Game:
         )
 
     def check_scores(self, window):
-        """'Your Scores:' with this game, and both tables read top to bottom by position."""
+        """'Your Scores:' with this game, and both tables read top to bottom by position: the
+        table by moves on the left, or on the right in a window laid out right to left."""
         labels = [
             (extents(a), a.name)
             for a in descendants(window)
@@ -1240,6 +1272,8 @@ class Game:
         )
         left = [name for _, x, name in below if x < middle]
         right = [name for _, x, name in below if x >= middle]
+        if SAYS.get("rtl"):
+            left, right = right, left
         default_left, default_right = ["250", "10:00", "Not me"], ["10:00", "250", "Not me"]
         want_left = [moves, entry_time, self.player] + default_left * 2
         first_right = [entry_time, moves, self.player] if self.by_time else default_right

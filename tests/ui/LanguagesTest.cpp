@@ -1,8 +1,9 @@
 // The game in each of its languages, on the offscreen platform: in an English or C locale every
 // text is the English original byte for byte; in each of the game's other languages every text
 // is translated, with real ordinals, menus whose mnemonics never clash and moves and time labels
-// of one shape; Qt's own texts follow; and the language comes from the system's locale as Qt reads
-// it, in a game started under each.
+// of one shape; Qt's own texts follow; every window is laid out in the language's direction, the
+// board alone keeping the puzzle's order; and the language comes from the system's locale as Qt
+// reads it, in a game started under each.
 #include <QAction>
 #include <QHash>
 #include <QLineEdit>
@@ -78,6 +79,45 @@ QStringList MnemonicClashes(const QString& where, const QStringList& captions) {
     return problems;
 }
 
+// Where `widget` is on the screen, to compare places across windows and parents.
+QRect ScreenPlace(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+// What is amiss with the board's cells in `window`: the top-left cell must be left of the next
+// and above the one below it (the cells overlap by their borders, so their centres are compared),
+// in any direction of the texts, since that order is the puzzle's.
+QStringList BoardOrderFaults(const QWidget* window) {
+    const auto* first = window->findChild<QWidget*>(QStringLiteral("Block0"));
+    const auto* next = window->findChild<QWidget*>(QStringLiteral("Block1"));
+    const auto* below = window->findChild<QWidget*>(QStringLiteral("Block4"));
+    if (first == nullptr || next == nullptr || below == nullptr) {
+        return {QStringLiteral("the board's cells are missing")};
+    }
+    QStringList faults;
+    if (ScreenPlace(first).center().x() >= ScreenPlace(next).center().x()) {
+        faults << QStringLiteral("the board is mirrored: its first cell is right of the second");
+    }
+    if (ScreenPlace(first).center().y() >= ScreenPlace(below).center().y()) {
+        faults << QStringLiteral("the board's first cell is not above the fifth");
+    }
+    return faults;
+}
+
+// Whether the widget named `before` comes first in `window` in the reading order of
+// `direction`: left of `after` left to right, right of it right to left.
+bool ReadsFirst(const QWidget* window, const QString& before, const QString& after,
+                Qt::LayoutDirection direction) {
+    const auto* one = window->findChild<QWidget*>(before);
+    const auto* other = window->findChild<QWidget*>(after);
+    if (one == nullptr || other == nullptr) {
+        return false;
+    }
+    const int from = ScreenPlace(one).center().x();
+    const int to = ScreenPlace(other).center().x();
+    return direction == Qt::LeftToRight ? from < to : from > to;
+}
+
 QStringList Captions(const QList<QAction*>& actions) {
     QStringList captions;
     for (const QAction* action : actions) {
@@ -107,6 +147,10 @@ class LanguagesTest : public QObject {
     void placesAreTheLanguagesOwnOrdinals();
     void qtsOwnTextsFollowTheLanguage_data();
     void qtsOwnTextsFollowTheLanguage();
+    void windowsFollowTheLanguagesDirection_data();
+    void windowsFollowTheLanguagesDirection();
+    void aWidenedNamePromptKeepsItsSide_data();
+    void aWidenedNamePromptKeepsItsSide();
     void theSystemLocaleChoosesTheLanguage_data();
     void theSystemLocaleChoosesTheLanguage();
 
@@ -183,6 +227,7 @@ void LanguagesTest::everyTextIsTranslated_data() {
         {"it", {"&File", "&OK", "OK"}},  {"pt_BR", {"&OK", "OK"}},
         {"nl", {"&Help", "&OK", "OK"}},  {"pl", {"&OK", "OK"}},
         {"ru", {"&OK", "OK"}},           {"ja", {"OK"}},
+        {"zh_CN", {}},                   {"ar", {}},
     };
     for (const QString& language : corvella::testing::GameLanguages().mid(1)) {
         QTest::newRow(language.toUtf8().constData()) << language << everywhere + alike[language];
@@ -299,6 +344,10 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "Вы заняли 3-е место по числу ходов и 1-е по времени! Как вас зовут?";
     QTest::newRow("ja") << "ja" << QStringList{"1位", "2位", "3位"}
                         << "手数で3位、タイムで1位です！\u3000お名前は？";
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"第1名", "第2名", "第3名"}
+                           << "步数榜第3名，用时榜第1名！请问你的名字是？";
+    QTest::newRow("ar") << "ar" << QStringList{"الأول", "الثاني", "الثالث"}
+                        << "حللت في المركز الثالث في النقلات والمركز الأول في الوقت! ما اسمك؟";
 }
 
 void LanguagesTest::placesAreTheLanguagesOwnOrdinals() {
@@ -346,6 +395,12 @@ void LanguagesTest::qtsOwnTextsFollowTheLanguage_data() {
     QTest::newRow("ja") << "ja"
                         << "元に戻す(&U)"
                         << "OK";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "撤消(&U)"
+                           << "确定";
+    QTest::newRow("ar") << "ar"
+                        << "&تراجع"
+                        << "حسنًا";
 }
 
 void LanguagesTest::qtsOwnTextsFollowTheLanguage() {
@@ -366,6 +421,79 @@ void LanguagesTest::qtsOwnTextsFollowTheLanguage() {
     QCOMPARE(box.button(QMessageBox::Ok)->text(), ok);
 }
 
+void LanguagesTest::windowsFollowTheLanguagesDirection_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const QString& language : corvella::testing::GameLanguages()) {
+        const auto direction =
+            language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        QTest::newRow(language.toUtf8().constData()) << language << direction;
+    }
+}
+
+void LanguagesTest::windowsFollowTheLanguagesDirection() {
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QStringList faults;
+    {
+        const Translations translations{QLocale(language)};
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        corvella::testing::WindowTour tour;
+        const bool toured = tour.Run([&](QWidget* window, const QString& what) {
+            if (window->layoutDirection() != direction) {
+                faults << what + QStringLiteral(": laid out in the other direction");
+            }
+            if (qobject_cast<corvella::MainFrm*>(window) == nullptr) {
+                return;
+            }
+            for (const QString& fault : BoardOrderFaults(window)) {
+                faults << what + QStringLiteral(": ") + fault;
+            }
+            if (!ReadsFirst(window, QStringLiteral("lblMoves"), QStringLiteral("lblTime"),
+                            direction)) {
+                faults << what + QStringLiteral(": the moves are not read before the time");
+            }
+        });
+        QVERIFY2(toured, qPrintable(tour.Failure()));
+        const corvella::ScoreFile file(
+            folder_.filePath(QStringLiteral("Corvella.ini")).toStdString());
+        const corvella::frmHS scores(file, {});
+        if (!ReadsFirst(&scores, QStringLiteral("Labels1"), QStringLiteral("Labels2"), direction)) {
+            faults << QStringLiteral("high scores: the moves table is not read first");
+        }
+        const corvella::frmInputName prompt;
+        if (!ReadsFirst(&prompt, QStringLiteral("Label1"), QStringLiteral("txtName"), direction)) {
+            faults << QStringLiteral("name prompt: the name box is not read after its label");
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The next language starts from the direction of the texts as written.
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void LanguagesTest::aWidenedNamePromptKeepsItsSide_data() {
+    windowsFollowTheLanguagesDirection_data();
+}
+
+// The prompt can be resized: its texts and box stay by the edge they are read from.
+void LanguagesTest::aWidenedNamePromptKeepsItsSide() {
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    const Translations translations{QLocale(language)};
+    corvella::frmInputName prompt;
+    prompt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+    const auto* box = prompt.findChild<QWidget*>(QStringLiteral("txtName"));
+    const auto fromItsEdge = [&] {
+        return direction == Qt::LeftToRight ? box->x() : prompt.width() - box->geometry().right();
+    };
+    const int before = fromItsEdge();
+    const int wider = prompt.width() + 120;
+    prompt.resize(wider, prompt.height());
+    QTRY_COMPARE(prompt.width(), wider);
+    QTRY_COMPARE(fromItsEdge(), before);
+}
+
 void LanguagesTest::theSystemLocaleChoosesTheLanguage_data() {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("language");  // empty for the texts as written
@@ -380,6 +508,8 @@ void LanguagesTest::theSystemLocaleChoosesTheLanguage_data() {
     QTest::newRow("pl_PL.UTF-8") << QStringList{"LANG=pl_PL.UTF-8"} << "pl";
     QTest::newRow("ru_RU.UTF-8") << QStringList{"LANG=ru_RU.UTF-8"} << "ru";
     QTest::newRow("ja_JP, no encoding") << QStringList{"LANG=ja_JP"} << "ja";
+    QTest::newRow("zh_CN.UTF-8") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";
+    QTest::newRow("ar_EG.UTF-8") << QStringList{"LANG=ar_EG.UTF-8"} << "ar";
     QTest::newRow("LANGUAGE=pt_BR:pt")
         << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=pt_BR:pt"} << "pt_BR";
     QTest::newRow("LC_ALL before LANG")

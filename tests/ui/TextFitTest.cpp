@@ -288,15 +288,21 @@ void TextFitTest::everyLanguageHasAFontForItsScript_data() {
 // its texts would be measured as the boxes drawn in place of missing glyphs.
 void TextFitTest::everyLanguageHasAFontForItsScript() {
     QFETCH(QString, language);
+    const QLocale locale(language);
     QFontDatabase::WritingSystem script = QFontDatabase::Latin;
-    if (QLocale(language).script() == QLocale::CyrillicScript) {
+    if (locale.script() == QLocale::CyrillicScript) {
         script = QFontDatabase::Cyrillic;
-    } else if (QLocale(language).language() == QLocale::Japanese) {
+    } else if (locale.script() == QLocale::ArabicScript) {
+        script = QFontDatabase::Arabic;
+    } else if (locale.language() == QLocale::Japanese) {
         script = QFontDatabase::Japanese;
+    } else if (locale.language() == QLocale::Chinese) {
+        script = QFontDatabase::SimplifiedChinese;
     }
     QVERIFY2(!QFontDatabase::families(script).isEmpty(),
              qPrintable(QStringLiteral("no font draws %1: scripts/setup installs one (for "
-                                       "Japanese, fonts-vlgothic)")
+                                       "Japanese, fonts-vlgothic; for Chinese, "
+                                       "fonts-wqy-microhei)")
                             .arg(QLocale(language).nativeLanguageName())));
 }
 

@@ -4,7 +4,9 @@
     translations-check.py LUPDATE REPOSITORY
 
 Fails (exit status 1, naming every fault) when a file holds an entry that is unfinished, empty,
-vanished or obsolete; when a translation drops or adds a placeholder (%1, %n) or a mnemonic (&);
+vanished or obsolete; when a translation drops or adds a placeholder (%1, %n) or a mnemonic (&),
+except that a plural form standing for one count alone may say the count in words (Arabic's
+"نقلتان", two moves, with no %n);
 when the moves and time labels lose their shape "<word>: N" and "<word>: M:SS" (the colon set off
 by a no-break space where the language does so, as French does, the same in both); when French
 punctuation that takes a no-break space before it (: ; ! ?) has an ordinary space or none; or when
@@ -26,6 +28,9 @@ NO_BREAK = "\u00a0\u202f"
 SHAPES = {"Moves: %1": "Moves", "Time: %1": "Time"}
 # What may stand between the word and the colon of those labels: nothing, or a no-break space.
 SHAPE_SPACES = ("", "\u00a0", "\u202f")
+# The plural forms, by their place in a language's list, that each stand for one count alone and
+# so may name it in words rather than with %n: Arabic's for none, one and two.
+WORDED_COUNTS = {"ar": {0, 1, 2}}
 
 
 def mnemonics(text):
@@ -66,11 +71,15 @@ def check_file(path):
             kind = translation.get("type")
             if kind is not None:
                 faults.append(f"{where} is {kind}")
-            for text in texts:
+            worded = WORDED_COUNTS.get(language, set()) if len(texts) > 1 else set()
+            for index, text in enumerate(texts):
                 if not text:
                     faults.append(f"{where} has an empty translation")
                     continue
-                if sorted(set(PLACEHOLDER.findall(text))) != sorted(set(PLACEHOLDER.findall(source))):
+                found = set(PLACEHOLDER.findall(text))
+                if index in worded:
+                    found |= {"%n"} & set(PLACEHOLDER.findall(source))
+                if sorted(found) != sorted(set(PLACEHOLDER.findall(source))):
                     faults.append(f"{where}: the placeholders of {text!r} differ")
                 if mnemonics(text) != mnemonics(source):
                     faults.append(f"{where}: {text!r} has {mnemonics(text)} mnemonics")

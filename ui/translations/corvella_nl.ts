@@ -110,6 +110,14 @@ Uitgebracht onder de MIT-licentie.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; where the language is written left to right, &quot;RTL&quot; where it is written right to left</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTexts</name>
     <message>
         <source>1rst</source>
