@@ -182,11 +182,6 @@ Released under the MIT License.</source>
         <translation>الملف «‪%1‬» الذي خلّفه حفظ سابق يعترض الحفظ، ولا يمكن حذفه: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
-        <extracomment>%1 is the path of the link</extracomment>
-        <translation>‏«‪%1‬» رابط رمزي أنشأه مستخدم آخر في مجلد يحق للجميع الكتابة فيه، لذا لن يُتّبع</translation>
-    </message>
-    <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
         <translation>لم تُحتسب هذه اللعبة في أفضل النتائج لأنك استعنت بتلميح.</translation>
     </message>
@@ -204,6 +199,15 @@ Released under the MIT License.</source>
         <source>&amp;Give Up</source>
         <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
         <translation>&amp;تخلَّ عنها</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
+        <extracomment>%1 is the path of the link</extracomment>
+        <translation>‏«‪%1‬» رابط رمزي أنشأه مستخدم آخر في مجلد يحق لغيرك الكتابة فيه، لذا لن يُتّبع</translation>
+    </message>
+    <message>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>للملف أكثر من اسم (رابط صلب)، فقد يكون أيّ ملف من ملفاتك، لذا لا يُقرأ ولا يُكتب</translation>
     </message>
 </context>
 <context>

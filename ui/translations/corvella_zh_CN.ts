@@ -177,11 +177,6 @@ Released under the MIT License.</source>
         <translation>之前保存时留下的“%1”妨碍了保存，且无法删除：%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a symbolic link another user made in a folder everyone may write to; it is not followed</source>
-        <extracomment>%1 is the path of the link</extracomment>
-        <translation>“%1”是其他用户在人人可写的文件夹中创建的符号链接，游戏不会跟随它</translation>
-    </message>
-    <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
         <translation>本局使用了提示，因此未计入高分榜。</translation>
     </message>
@@ -199,6 +194,15 @@ Released under the MIT License.</source>
         <source>&amp;Give Up</source>
         <extracomment>The button that leaves the won game unsaved after a failed save</extracomment>
         <translation>放弃(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
+        <extracomment>%1 is the path of the link</extracomment>
+        <translation>“%1”是其他用户在他人也可写入的文件夹中创建的符号链接，游戏不会跟随它</translation>
+    </message>
+    <message>
+        <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
+        <translation>该文件有多个名称（硬链接），可能是你的任何文件，因此既不读取也不写入</translation>
     </message>
 </context>
 <context>
