@@ -14,10 +14,12 @@
 #include "FakeClock.h"
 #include "MainFrm.h"
 #include "SequenceRandom.h"
+#include "TileAccessible.h"
 #include "TileButton.h"
 #include "TryWait.h"
 
 using corvella::MainFrm;
+using corvella::TileAccessible;
 using corvella::TileButton;
 
 namespace {
@@ -216,6 +218,7 @@ void TileButtonTest::aTileReadsAsAPushButton() {
     QFETCH(QString, description);
     // A tile and a plain push button set up alike, side by side in one window.
     QWidget holder;
+    TileAccessible::Install();
     auto* tile = new TileButton(0, &holder);
     auto* plain = new QPushButton(&holder);
     plain->setFocusPolicy(Qt::NoFocus);

@@ -14,6 +14,7 @@
 #include "PlainLabel.h"
 #include "ShrinkToFit.h"
 #include "TextExtent.h"
+#include "TileAccessible.h"
 #include "TileButton.h"
 #include "Twips.h"
 
@@ -92,6 +93,8 @@ BoardView::BoardView(QRect place, QWidget* parent) : QFrame(parent) {
 }
 
 void BoardView::BuildTiles() {
+    // Before anything asks for a tile's accessible face, which Qt then keeps for its lifetime.
+    TileAccessible::Install();
     const QFont tileFont = GameFont(14.25);
     for (int i = 0; i < Game::kCells; ++i) {
         auto* block = new TileButton(i, this);

@@ -5,7 +5,6 @@
 #include <QPolygonF>
 #include <QStyle>
 
-#include "TileAccessible.h"
 
 namespace corvella {
 
@@ -47,8 +46,6 @@ QPolygonF Arrow(const QRectF& box, Direction toward) {
 TileButton::TileButton(int index, QWidget* parent) : QPushButton(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
-    // Before anything asks for this tile's accessible face, which Qt then keeps for its lifetime.
-    TileAccessible::Install();
 }
 
 bool TileButton::TakesPresses() const {

@@ -9,8 +9,9 @@ namespace corvella {
 
 // One cell of the board. A press of any mouse button moves at once; there is no click after it,
 // and the button never takes the keyboard focus. The accessible "Press" action (screen readers,
-// voice control, switch access; TileAccessible) moves it just as a mouse press does, every time it
-// is called. Hidden or disabled, it takes no press of either kind.
+// voice control, switch access) moves it just as a mouse press does, every time it is called, once
+// TileAccessible is installed (the board installs it before it makes its tiles). Hidden or
+// disabled, it takes no press of either kind.
 class TileButton final : public QPushButton {
     Q_OBJECT
 
