@@ -1,5 +1,6 @@
 #include "PatternTables.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <stdexcept>

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <sched.h>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
