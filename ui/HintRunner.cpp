@@ -49,7 +49,11 @@ void HintRunner::Follow(const Game& game) {
 void HintRunner::SearchAhead(const Board& board) {
     // No request waits on the running search now; it goes on as a search ahead.
     awaited_ = false;
-    if (known_.contains(board.InRowOrder()) || searched_ == board) {
+    if (searched_ == board) {
+        return;
+    }
+    if (known_.contains(board.InRowOrder())) {
+        Cancel();  // the running search is of a board gone
         return;
     }
     Start(board, Priority::Ahead);
@@ -57,6 +61,10 @@ void HintRunner::SearchAhead(const Board& board) {
 
 bool HintRunner::Ask(Game& game) {
     if (!game.AskHint()) {
+        return false;
+    }
+    if (game.CurrentBoard().IsSolved()) {
+        game.WithdrawHint();  // no move to show
         return false;
     }
     if (const std::optional<Hint> hint = Known(game.CurrentBoard())) {
@@ -89,8 +97,11 @@ void HintRunner::Await(const Board& board) {
     // system will not raise it, it goes on where a processor is free, beside a second search of
     // the board at normal priority; the first to end answers. One whose work is done has its
     // answer on the way already.
-    Worker& ahead = workers_.back();
-    if (!ahead.done->load() && !SetPolicy(ahead.thread, SCHED_OTHER)) {
+    const auto ahead = std::find_if(workers_.begin(), workers_.end(), [this](const Worker& worker) {
+        return worker.done == latestDone_;
+    });
+    if (ahead != workers_.end() && !ahead->done->load() &&
+        !SetPolicy(ahead->thread, SCHED_OTHER)) {
         Launch(board, Priority::Awaited);
     }
 }
@@ -120,6 +131,7 @@ void HintRunner::Launch(const Board& board, Priority priority) {
         SetPolicy(thread, SCHED_IDLE);
     }
     current_.push_back(thread.get_stop_source());
+    latestDone_ = done;
     workers_.push_back(Worker{std::move(thread), std::move(done)});
 }
 
@@ -135,24 +147,24 @@ HintWay HintRunner::Search(const Board& board, std::stop_token stop) const {
 
 void HintRunner::Deliver(std::uint64_t generation, const Board& board, const HintWay& way) {
     ForgetDoneWorkers();
-    const bool current = generation == generation_;
     // A stopped search comes back empty, which says nothing of its board.
-    if (!way.empty() || current) {
+    if (!way.empty() || generation == generation_) {
         Learn(board, way);
     }
-    if (!current) {
+    // Whichever search this was, the running one's board may be known now (its own answer, or a
+    // way found for another board passes it): that search need go no further.
+    if (!searched_ || !known_.contains(searched_->InRowOrder())) {
         return;
     }
-    // A second search of the board, if any, is no longer needed, and its outcome is stale.
+    const Hint hint = known_.at(searched_->InRowOrder());
     StopCurrent();
     ++generation_;
     searched_.reset();
-    const bool awaited = std::exchange(awaited_, false);
-    if (!awaited) {
+    if (!std::exchange(awaited_, false)) {
         return;
     }
-    if (!way.empty()) {
-        emit found(way.front());
+    if (hint.cell >= 0) {
+        emit found(hint);
     }
     emit finished();
 }

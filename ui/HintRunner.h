@@ -87,7 +87,8 @@ class HintRunner final : public QObject {
     // The search itself, as run on the worker: nothing when it throws.
     HintWay Search(const Board& board, std::stop_token stop) const;
     // Takes an outcome in on the runner's thread: learnt whatever it is (an outcome speaks only of
-    // its own board), and delivered unless a later search or Cancel made it stale.
+    // its own board). Once the running search's board is known, by this outcome or another, that
+    // search stops and a request waiting on it is answered.
     void Deliver(std::uint64_t generation, const Board& board, const HintWay& way);
     // Keeps the hint of every board along `way` from `board`; a search that ended with no way
     // keeps that `board` has none, so it is not searched again.
@@ -100,6 +101,7 @@ class HintRunner final : public QObject {
     std::vector<std::stop_source> current_;  // the running search's stops (two where one was not raised)
     std::optional<Board> searched_;    // the running search's board
     bool awaited_ = false;             // the running search answers a request
+    std::shared_ptr<std::atomic<bool>> latestDone_;  // the work done of the latest thread started
     std::map<Board::Tiles, Hint> known_;  // a cell of -1: searched, and no hint
     std::vector<Worker> workers_;      // last, so the threads are joined before the rest goes
 };

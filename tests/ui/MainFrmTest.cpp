@@ -1270,10 +1270,10 @@ void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
     QVERIFY(!window_->CurrentGame().HintOnShow());
     QVERIFY(!window_->CurrentGame().HintUsed());
     QVERIFY(!HintWordsShown());
+    // The next board's hint is looked for as usual.
+    held_->hold = false;
     Key(Qt::Key_Left);
     QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"));
-    // The next hint is looked for as usual.
-    held_->hold = false;
     Key(Qt::Key_F4);
     TRY_VERIFY(window_->CurrentGame().HintOnShow().has_value());
     QCOMPARE(window_->CurrentGame().HintOnShow()->cell, 14);
