@@ -15,7 +15,8 @@
 // instead of hours. --real-time waits every gap out in full.
 //
 // Printed: the median, 99th percentile and slowest F4 wait over all presses and over the presses
-// at the deal alone; the searches started and the processor time they took, per deal and against
+// at the deal alone; how many presses waited over a frame (16 ms), at the deal, soon after a move
+// or later; the searches started and the processor time they took, per deal and against
 // the player's time (the sum of the gaps); the whole process's processor time; resident memory.
 #include <QAction>
 #include <QApplication>
@@ -97,6 +98,10 @@ corvella::HintSearch Counted(SearchCount& count) {
 struct Figures {
     std::vector<double> all;
     std::vector<double> atDeal;
+    // The presses that waited longer than a frame (16 ms), by how long after the board appeared
+    // they came: within 100 ms of a move, or later.
+    int slowSoonAfterAMove = 0;
+    int slowLater = 0;
 };
 
 void PrintWaits(const char* what, std::vector<double> ms) {
@@ -140,6 +145,9 @@ class Player {
                 const Ms before(std::uniform_real_distribution<double>(0.0, gap.count())(random_));
                 Wait(before);
                 figures.all.push_back(PressF4());
+                if (figures.all.back() > 16.0) {
+                    ++(before.count() < 100.0 ? figures.slowSoonAfterAMove : figures.slowLater);
+                }
                 Wait(gap - before);
             } else {
                 Wait(gap);
@@ -264,6 +272,10 @@ int main(int argc, char* argv[]) {
                 realTime ? "real" : "idle gaps skipped", wallSeconds);
     PrintWaits("F4 to answer, all presses", figures.all);
     PrintWaits("F4 to answer, at the deal", figures.atDeal);
+    std::printf("presses over 16 ms: %ld at the deal, %d within 100 ms of a move, %d later\n",
+                std::count_if(figures.atDeal.begin(), figures.atDeal.end(),
+                              [](double ms) { return ms > 16.0; }),
+                figures.slowSoonAfterAMove, figures.slowLater);
     std::printf("searches: %ld, processor time searching %.2f s (%.1f ms per deal, %.2f%% of one "
                 "processor over %.0f s of play)\n",
                 count.started.load(), searchSeconds, 1000.0 * searchSeconds / deals,
