@@ -1241,8 +1241,7 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->CurrentGame().HintAsked());
     if (stop == QLatin1String("Esc")) {
-        // The board stays, and so does its search, at the lowest priority again, ahead of the
-        // next F4.
+        // The board stays, and so does its search, ahead of the next F4.
         QCOMPARE(held_->started.load(), started);
         QCOMPARE(held_->stopped.load(), 0);
     } else {
