@@ -62,10 +62,10 @@ class Game {
     // Withdraws a standing request: its answer will not be shown. A shown hint stays.
     void WithdrawHint();
     // Answers the standing request with `hint`: its tile slides next on a shortest solution of the
-    // board on show. The hint shows, its words with it, until the next
-    // move, undo, pause or new game, and the game is marked as hinted, so it takes no place in the
-    // high scores. Without a standing request it does nothing; an answer whose cell shares no
-    // line with the blank ends the request and shows nothing.
+    // board on show. The hint shows, its words with it, until the next move, undo, pause or new
+    // game, and the game is marked as hinted, so it takes no place in the high scores. Without a
+    // standing request it does nothing; an answer whose cell shares no line with the blank ends
+    // the request and shows nothing.
     void ShowHint(const Hint& hint);
     // Puts the shown hint's words on show again (nothing while no hint shows), or takes them away:
     // on Esc, on a press in the window, or when they have been on show for a while. The hint

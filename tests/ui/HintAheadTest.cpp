@@ -5,13 +5,20 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <linux/capability.h>
+#include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "FakeClock.h"
@@ -186,6 +193,47 @@ int Distance(const Board& board) {
     return static_cast<int>(corvella::Solver::Solve(board).moves.size());
 }
 
+// True when this process may take a thread out of SCHED_IDLE (tried on a thread of its own).
+bool MayRaisePriority() {
+    bool raised = false;
+    std::thread probe([&raised] {
+        const sched_param param{};
+        raised = pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) == 0 &&
+                 pthread_setschedparam(pthread_self(), SCHED_OTHER, &param) == 0;
+    });
+    probe.join();
+    return raised;
+}
+
+// While it lives, this thread may not raise a thread's priority, as a process without
+// CAP_SYS_NICE under the default nice limit may not: the capability leaves this thread's
+// effective set (capabilities are a thread's own) and the process's soft nice limit is 0. Both
+// come back at the end.
+class NoPriorityRaise {
+  public:
+    NoPriorityRaise() {
+        getrlimit(RLIMIT_NICE, &limit_);
+        rlimit none = limit_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NICE, &none);
+        syscall(SYS_capget, &header_, caps_);
+        __user_cap_data_struct lowered[2] = {caps_[0], caps_[1]};
+        lowered[CAP_TO_INDEX(CAP_SYS_NICE)].effective &= ~CAP_TO_MASK(CAP_SYS_NICE);
+        syscall(SYS_capset, &header_, lowered);
+    }
+    ~NoPriorityRaise() {
+        syscall(SYS_capset, &header_, caps_);
+        setrlimit(RLIMIT_NICE, &limit_);
+    }
+    NoPriorityRaise(const NoPriorityRaise&) = delete;
+    NoPriorityRaise& operator=(const NoPriorityRaise&) = delete;
+
+  private:
+    rlimit limit_{};
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps_[2]{};
+};
+
 }  // namespace
 
 class HintAheadTest : public QObject {
@@ -198,6 +246,7 @@ class HintAheadTest : public QObject {
     void aWonGameStartsNoSearch();
     void aBoardAlongAKnownWayStartsNoSearch();
     void aMoveStopsTheSearchOfTheBoardGone();
+    void aSearchAheadRunsAtTheLowestPriorityUntilF4WaitsOnIt_data();
     void aSearchAheadRunsAtTheLowestPriorityUntilF4WaitsOnIt();
 
   private:
@@ -397,29 +446,60 @@ void HintAheadTest::aMoveStopsTheSearchOfTheBoardGone() {
     QVERIFY(!driven.runner().Known(driven.game().CurrentBoard()));
 }
 
+void HintAheadTest::aSearchAheadRunsAtTheLowestPriorityUntilF4WaitsOnIt_data() {
+    QTest::addColumn<bool>("mayRaise");
+    QTest::newRow("the system raises the search") << true;
+    QTest::newRow("the system refuses") << false;
+}
+
 // The search ahead runs under SCHED_IDLE: only a processor that nothing else wants runs it. F4
-// raises it to the normal policy, and this stand-in answers only once raised.
+// raises it to the normal policy; where the system refuses (as it does for a process without
+// CAP_SYS_NICE under the default nice limit), a second search of the board at the normal policy
+// answers, and the first is stopped. This stand-in's first search answers only once raised.
 void HintAheadTest::aSearchAheadRunsAtTheLowestPriorityUntilF4WaitsOnIt() {
-    std::atomic<int> policyAtStart{-1};
+    QFETCH(bool, mayRaise);
+    std::optional<NoPriorityRaise> refused;
+    if (mayRaise && !MayRaisePriority()) {
+        QSKIP("this process may not raise a thread out of SCHED_IDLE");
+    }
+    if (!mayRaise) {
+        refused.emplace();
+    }
+    std::atomic<int> calls{0};
+    std::atomic<int> firstPolicy{-1};
+    std::atomic<int> secondPolicy{-1};
     std::atomic<bool> started{false};
+    std::atomic<bool> firstStopped{false};
     HintRunner runner([&](const Board& board, std::stop_token stop) -> HintWay {
+        if (calls++ > 0) {
+            secondPolicy = sched_getscheduler(0);
+            return RuleWay(board, 1);
+        }
         // The runner sets the policy just after the thread starts.
         UntilStopped(stop, [] { return sched_getscheduler(0) == SCHED_IDLE; });
-        policyAtStart = sched_getscheduler(0);
+        firstPolicy = sched_getscheduler(0);
         started = true;
-        const bool told = UntilStopped(stop, [] { return sched_getscheduler(0) == SCHED_OTHER; });
-        return told ? HintWay{} : RuleWay(board, 1);
+        firstStopped = UntilStopped(stop, [] { return sched_getscheduler(0) == SCHED_OTHER; });
+        return firstStopped ? HintWay{} : RuleWay(board, 1);
     });
     QSignalSpy found(&runner, &HintRunner::found);
     const Board board = After(Board(), 14);
     runner.SearchAhead(board);
     TRY_VERIFY(started);
-    QCOMPARE(policyAtStart.load(), SCHED_IDLE);
+    QCOMPARE(firstPolicy.load(), SCHED_IDLE);
     QCoreApplication::processEvents();
     QCOMPARE(found.count(), 0);
     runner.Await(board);
     TRY_COMPARE(found.count(), 1);
     QCOMPARE(found.at(0).at(0).value<Hint>(), RuleHint(board));
+    if (mayRaise) {
+        QCOMPARE(calls.load(), 1);
+        QVERIFY(!firstStopped);
+    } else {
+        QCOMPARE(calls.load(), 2);
+        QCOMPARE(secondPolicy.load(), SCHED_OTHER);
+        TRY_VERIFY(firstStopped);
+    }
 }
 
 QTEST_GUILESS_MAIN(HintAheadTest)
