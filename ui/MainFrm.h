@@ -39,6 +39,8 @@ class MainFrm final : public QMainWindow {
     ~MainFrm() override;
 
     const Game& CurrentGame() const { return game_; }
+    // True while a hint search of the board on show runs, ahead of F4 or awaited.
+    bool HintSearchRunning() const { return hintRunner_.Searching(); }
 
   protected:
     // A close asked for while the score file is awaited ends the game once that work is done,

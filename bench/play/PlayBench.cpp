@@ -9,8 +9,9 @@
 // random moment within it, six in ten while a hint is followed; one deal in five gets an F4 right
 // at the deal.
 //
-// Time: by default a gap lasts only until no search is running and every answer is in, or its
-// full length, whichever comes first. Nothing else happens in a gap, so what the player would
+// Time: by default a gap lasts only until no search is running (none of the board on show, as the
+// window tells, and no thread still in a search) and every answer is in, or its full length,
+// whichever comes first. Nothing else happens in a gap, so what the player would
 // see is the same as in real time, where the rest of the gap is idle; the run takes minutes
 // instead of hours. --real-time waits every gap out in full.
 //
@@ -178,7 +179,7 @@ class Player {
         const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
         while (Clock::now() < end) {
             QCoreApplication::processEvents();
-            if (!realTime_ && count_.running == 0) {
+            if (!realTime_ && count_.running == 0 && !window_.HintSearchRunning()) {
                 QCoreApplication::processEvents();
                 return;
             }
