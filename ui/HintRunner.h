@@ -21,8 +21,9 @@ namespace corvella {
 // the board on show is searched on a worker thread at the lowest priority, unless its hint is
 // known already: every board along a shortest solution found before is known, and so is every
 // board searched to its end. F4 (Ask) shows a known hint at once; otherwise it waits on the search
-// of the board, raised to normal priority, and the hint arrives through found(). One search runs
-// at a time; a search whose board is gone is stopped and its outcome only learnt, never shown.
+// of the board, raised to normal priority, and the hint arrives through found(). One board is
+// searched at a time; a search whose board is gone is stopped, and what it sends is only learnt
+// for its own board, never shown for another.
 // The owner's thread never waits for a search, except in the destructor (see there).
 class HintRunner final : public QObject {
     Q_OBJECT
