@@ -100,8 +100,7 @@ void HintRunner::Await(const Board& board) {
     const auto ahead = std::find_if(workers_.begin(), workers_.end(), [this](const Worker& worker) {
         return worker.done == latestDone_;
     });
-    if (ahead != workers_.end() && !ahead->done->load() &&
-        !SetPolicy(ahead->thread, SCHED_OTHER)) {
+    if (ahead != workers_.end() && !ahead->done->load() && !SetPolicy(ahead->thread, SCHED_OTHER)) {
         Launch(board, Priority::Awaited);
     }
 }

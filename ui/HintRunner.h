@@ -99,12 +99,14 @@ class HintRunner final : public QObject {
 
     HintSearch search_;
     std::uint64_t generation_ = 0;
-    std::vector<std::stop_source> current_;  // the running search's stops (two where one was not raised)
-    std::optional<Board> searched_;    // the running search's board
-    bool awaited_ = false;             // the running search answers a request
-    std::shared_ptr<std::atomic<bool>> latestDone_;  // the work done of the latest thread started
+    // The running search's stops: two where the system would not raise a search ahead.
+    std::vector<std::stop_source> current_;
+    std::optional<Board> searched_;  // the running search's board
+    bool awaited_ = false;           // the running search answers a request
+    // Whether the latest thread started has done its work.
+    std::shared_ptr<std::atomic<bool>> latestDone_;
     std::map<Board::Tiles, Hint> known_;  // a cell of -1: searched, and no hint
-    std::vector<Worker> workers_;      // last, so the threads are joined before the rest goes
+    std::vector<Worker> workers_;         // last, so the threads are joined before the rest goes
 };
 
 }  // namespace corvella

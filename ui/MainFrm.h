@@ -56,8 +56,8 @@ class MainFrm final : public QMainWindow {
 
     // The one way the game changes: runs `change` on it (a member of Game, or a callable taking
     // it), lets the hint search follow the change (HintRunner::Follow: a search of the new board
-    // ahead of any request, or none), then shows through `showChange` what the change may have altered:
-    // everything, unless told otherwise. Returns what `change` returns.
+    // ahead of any request, or none), then shows through `showChange` what the change may have
+    // altered: everything, unless told otherwise. Returns what `change` returns.
     template <typename Change>
     auto Apply(Change change, void (MainFrm::*showChange)() = &MainFrm::Refresh) {
         if constexpr (std::is_void_v<std::invoke_result_t<Change, Game&>>) {

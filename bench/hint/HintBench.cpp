@@ -1,7 +1,8 @@
 // hint_bench [BOARDS]
-// Times the game's Hint path (HintFinder::FindHint on the board a new game shows) on BOARDS boards from
-// ShuffleBoard (default 200): the first answer in this fresh process, whose pattern tables are not
-// yet paged in, then the median, 99th percentile and slowest of all, and the resident memory after.
+// Times the game's Hint path (HintFinder::FindHint on the board a new game shows) on BOARDS
+// boards from ShuffleBoard (default 200): the first answer in this fresh process, whose pattern
+// tables are not yet paged in, then the median, 99th percentile and slowest of all, and the
+// resident memory after.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -162,7 +162,9 @@ class Player {
 
   private:
     bool Chance(int percent) { return Between(0, 99) < percent; }
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Between(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
 
     // F4, and the wait until the hint is on the board or the request has ended without one.
     double PressF4() {
@@ -197,7 +199,8 @@ class Player {
         }
         for (;;) {
             const auto toward = static_cast<corvella::Direction>(Between(0, 3));
-            const int tile = corvella::Board::Neighbour(game.BlankIndex(), corvella::Opposite(toward));
+            const int tile =
+                corvella::Board::Neighbour(game.BlankIndex(), corvella::Opposite(toward));
             if (tile >= 0 && !Wins(tile)) {
                 Press(toward);
                 return false;
@@ -277,10 +280,11 @@ int main(int argc, char* argv[]) {
                 std::count_if(figures.atDeal.begin(), figures.atDeal.end(),
                               [](double ms) { return ms > 16.0; }),
                 figures.slowSoonAfterAMove, figures.slowLater);
-    std::printf("searches: %ld, processor time searching %.2f s (%.1f ms per deal, %.2f%% of one "
-                "processor over %.0f s of play)\n",
-                count.started.load(), searchSeconds, 1000.0 * searchSeconds / deals,
-                100.0 * searchSeconds / playerSeconds, playerSeconds);
+    std::printf(
+        "searches: %ld, processor time searching %.2f s (%.1f ms per deal, %.2f%% of one "
+        "processor over %.0f s of play)\n",
+        count.started.load(), searchSeconds, 1000.0 * searchSeconds / deals,
+        100.0 * searchSeconds / playerSeconds, playerSeconds);
     std::printf("processor time of the whole process: %.2f s\n", ProcessCpuSeconds() - cpuAtStart);
     return 0;
 }

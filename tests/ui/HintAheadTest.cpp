@@ -57,7 +57,8 @@ Hint RuleHint(const Board& board) {
         mix = (mix ^ tile) * 16777619U;
     }
     std::vector<int> next;
-    for (const Direction way : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) {
+    for (const Direction way :
+         {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) {
         const int cell = Board::Neighbour(board.BlankIndex(), way);
         if (cell >= 0) {
             next.push_back(cell);
@@ -313,7 +314,8 @@ void HintAheadTest::aShownHintIsAlwaysTheBoardsOwn() {
             const int cell = game.HintOnShow()->cell;
             driven.Do([cell](Game& g) { return g.TryMove(cell); });
         } else {
-            const auto way = static_cast<Direction>(std::uniform_int_distribution<int>(0, 3)(random));
+            const auto way =
+                static_cast<Direction>(std::uniform_int_distribution<int>(0, 3)(random));
             driven.Do([way](Game& g) { return g.TryMove(way); });
         }
         QCoreApplication::processEvents();
@@ -399,7 +401,8 @@ void HintAheadTest::aBoardAlongAKnownWayStartsNoSearch() {
         driven.Do([cell](Game& g) { return g.TryMove(cell); });
     }
     TRY_VERIFY(driven.runner().Known(driven.game().CurrentBoard()).has_value());
-    QCOMPARE(search.Started(), 4);  // every board was searched ahead, each search stopped by the next move
+    QCOMPARE(search.Started(),
+             4);  // every board was searched ahead, each search stopped by the next move
     for (int movesToGo = 4; movesToGo > 1; --movesToGo) {
         driven.F4();  // no event handled: the hint is there at once
         QVERIFY(driven.game().HintOnShow().has_value());

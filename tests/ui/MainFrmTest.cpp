@@ -1034,7 +1034,7 @@ void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
     Press(12);
     TRY_COMPARE(held_->started.load(), 1);  // searched ahead, as every board is
     Key(Qt::Key_F4);
-    Key(Qt::Key_F4);    // asking again while it thinks adds nothing: F4 waits on that search
+    Key(Qt::Key_F4);  // asking again while it thinks adds nothing: F4 waits on that search
     QCOMPARE(held_->started.load(), 1);
     Key(Qt::Key_Left);  // a move before the answer arrives
     // The move tells the search to stop, and withdraws the request: nothing is marked.
