@@ -119,7 +119,7 @@ bool Game::IsSolved() const {
 }
 
 bool Game::AskHint() {
-    if (hintCell_ >= 0) {
+    if (shown_) {
         ShowHintWords();
         return false;
     }
@@ -134,48 +134,37 @@ void Game::WithdrawHint() {
     hintAsked_ = false;
 }
 
-void Game::ShowHint(int cell, int movesToGo) {
+void Game::ShowHint(const Hint& hint) {
     if (!hintAsked_ || !HintEnabled()) {
         return;
     }
     hintAsked_ = false;
-    if (!Board::DirectionBetween(cell, board_.BlankIndex())) {
+    const std::optional<Direction> toward = Board::DirectionBetween(hint.cell, board_.BlankIndex());
+    if (!toward) {
         return;
     }
-    hintCell_ = cell;
-    hintMovesToGo_ = movesToGo;
     // Said with the first hint of a game, the moment it stops the game from ranking.
-    hintNotice_ = !hintUsed_;
+    shown_ = ShownHint{hint, *toward, false, !hintUsed_, 0};
     hintUsed_ = true;
     ShowHintWords();
 }
 
 void Game::ShowHintWords() {
-    if (hintCell_ >= 0) {
-        hintWordsWanted_ = true;
-        ++hintWordsShowing_;
+    if (shown_) {
+        shown_->wordsWanted = true;
+        ++shown_->wordsShowing;
     }
 }
 
 void Game::HideHintWords() {
-    hintWordsWanted_ = false;
-}
-
-std::optional<ShownHint> Game::Hint() const {
-    const std::optional<Direction> toward = Board::DirectionBetween(hintCell_, board_.BlankIndex());
-    if (hintCell_ < 0 || !toward) {
-        return std::nullopt;
+    if (shown_) {
+        shown_->wordsWanted = false;
     }
-    return ShownHint{hintCell_,        *toward,     hintMovesToGo_,
-                     hintWordsWanted_, hintNotice_, hintWordsShowing_};
 }
 
 void Game::DropHint() {
     hintAsked_ = false;
-    hintCell_ = -1;
-    hintMovesToGo_ = 0;
-    hintWordsWanted_ = false;
-    hintNotice_ = false;
+    shown_.reset();
 }
 
 bool Game::CellVisible(int cell) const {

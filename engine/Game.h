@@ -61,12 +61,12 @@ class Game {
     bool AskHint();
     // Withdraws a standing request: its answer will not be shown. A shown hint stays.
     void WithdrawHint();
-    // Answers the standing request: the tile at `cell` slides next on a shortest solution, and
-    // perfect play needs `movesToGo` moves. The hint shows, its words with it, until the next
-    // move, undo, pause or new game, and the game is marked as hinted, so it takes no place in the
-    // high scores. Without a standing request it does nothing; an answer whose cell shares no
-    // line with the blank ends the request and shows nothing.
-    void ShowHint(int cell, int movesToGo);
+    // Answers the standing request with `hint`: its tile slides next on a shortest solution of the
+    // board on show. The hint shows, its words with it, until the next move, undo, pause or new
+    // game, and the game is marked as hinted, so it takes no place in the high scores. Without a
+    // standing request it does nothing; an answer whose cell shares no line with the blank ends
+    // the request and shows nothing.
+    void ShowHint(const Hint& hint);
     // Puts the shown hint's words on show again (nothing while no hint shows), or takes them away:
     // on Esc, on a press in the window, or when they have been on show for a while. The hint
     // itself stays.
@@ -84,7 +84,7 @@ class Game {
     bool HintUsed() const { return hintUsed_; }
     bool HintAsked() const { return hintAsked_; }
     // The hint on show, with the way its tile slides; nothing while none shows.
-    std::optional<ShownHint> Hint() const;
+    const std::optional<ShownHint>& HintOnShow() const { return shown_; }
 
     // The flags, derived from the phase and the blank alone.
     bool CellVisible(int cell) const;
@@ -117,11 +117,7 @@ class Game {
     Clock::TimePoint pauseStart_{};
     bool hintUsed_ = false;
     bool hintAsked_ = false;
-    int hintCell_ = -1;
-    int hintMovesToGo_ = 0;
-    bool hintWordsWanted_ = false;
-    bool hintNotice_ = false;
-    int hintWordsShowing_ = 0;
+    std::optional<ShownHint> shown_;
 };
 
 }  // namespace corvella

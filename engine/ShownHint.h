@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Direction.h"
+#include "Hint.h"
 
 namespace corvella {
 
-// The hint on show, as a window draws it: the tile to slide next and the way it slides into the
-// blank, the moves a perfect player still needs, and what its words on the board say and when.
-struct ShownHint {
-    int cell = -1;
+// The hint on show, as a window draws it: the hint itself (the tile to slide next and the moves a
+// perfect player still needs), the way its tile slides into the blank, and what its words on the
+// board say and when.
+struct ShownHint : Hint {
     Direction toward = Direction::Left;
-    int movesToGo = 0;
     // The words are on show beside the tile; the tile's mark stays when they go.
     bool wordsWanted = false;
     // This is the game's first hint: its words add that the game will not be ranked.

@@ -1,9 +1,9 @@
 // hint_bench [BOARDS]
-// Times the game's Hint path (FindHint on the board a new game shows) on BOARDS boards from
-// ShuffleBoard (default 200), each searched cold the moment it is dealt, with the threads the
-// solver takes on this machine: the first answer in this fresh process, whose pattern tables are
-// not yet paged in, then the median, 99th percentile and slowest of all, and the resident memory
-// after.
+// Times the game's Hint path (HintFinder::FindHint on the board a new game shows) on BOARDS
+// boards from ShuffleBoard (default 200), each searched cold the moment it is dealt, with the
+// threads the solver takes on this machine: the first answer in this fresh process, whose pattern
+// tables are not yet paged in, then the median, 99th percentile and slowest of all, and the
+// resident memory after.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < boards; ++i) {
         game.NewGame();
         const auto start = std::chrono::steady_clock::now();
-        const auto hint = corvella::FindHint(game.CurrentBoard());
+        const auto hint = corvella::HintFinder::FindHint(game.CurrentBoard());
         const auto end = std::chrono::steady_clock::now();
         if (!hint) {
             std::fprintf(stderr, "hint_bench: no hint for board %d\n", i);

@@ -22,7 +22,7 @@ struct HintedGame : GameFixture {
         game.NewGame();
         game.TryMove(12);
         game.AskHint();
-        game.ShowHint(13, 3);
+        game.ShowHint({13, 3});
     }
 };
 
@@ -41,18 +41,18 @@ class GameHintStepTest : public ::testing::TestWithParam<Step> {};
 
 TEST_P(GameHintStepTest, AHintShowsUntilTheBoardOrThePauseChanges) {
     HintedGame f;
-    ASSERT_TRUE(f.game.Hint());
-    ASSERT_EQ(f.game.Hint()->cell, 13);
-    ASSERT_EQ(f.game.Hint()->movesToGo, 3);
+    ASSERT_TRUE(f.game.HintOnShow());
+    ASSERT_EQ(f.game.HintOnShow()->cell, 13);
+    ASSERT_EQ(f.game.HintOnShow()->movesToGo, 3);
     const Board before = f.game.CurrentBoard();
     GetParam().act(f.game);
     if (GetParam().dropsTheHint) {
-        EXPECT_EQ(f.game.Hint(), std::nullopt);
+        EXPECT_EQ(f.game.HintOnShow(), std::nullopt);
     } else {
         EXPECT_EQ(f.game.CurrentBoard(), before);
-        ASSERT_TRUE(f.game.Hint());
-        EXPECT_EQ(f.game.Hint()->cell, 13);
-        EXPECT_EQ(f.game.Hint()->movesToGo, 3);
+        ASSERT_TRUE(f.game.HintOnShow());
+        EXPECT_EQ(f.game.HintOnShow()->cell, 13);
+        EXPECT_EQ(f.game.HintOnShow()->movesToGo, 3);
     }
     // Only a new game starts unhinted again.
     EXPECT_EQ(f.game.HintUsed(), GetParam().name != "NewGame");
@@ -76,28 +76,28 @@ TEST(GameHintTest, AnAnswerShowsOnlyForTheBoardItWasAskedFor) {
     GameFixture f;
     f.game.NewGame();
     f.game.TryMove(12);
-    f.game.ShowHint(13, 3);  // never asked
-    EXPECT_EQ(f.game.Hint(), std::nullopt);
+    f.game.ShowHint({13, 3});  // never asked
+    EXPECT_EQ(f.game.HintOnShow(), std::nullopt);
     EXPECT_FALSE(f.game.HintUsed());
 
     f.game.AskHint();
     EXPECT_TRUE(f.game.HintAsked());
     f.game.TryMove(13);  // the board changes before the answer
     EXPECT_FALSE(f.game.HintAsked());
-    f.game.ShowHint(13, 3);
-    EXPECT_EQ(f.game.Hint(), std::nullopt);
+    f.game.ShowHint({13, 3});
+    EXPECT_EQ(f.game.HintOnShow(), std::nullopt);
     EXPECT_FALSE(f.game.HintUsed());
 
     f.game.AskHint();
     f.game.WithdrawHint();
-    f.game.ShowHint(14, 2);
-    EXPECT_EQ(f.game.Hint(), std::nullopt);
+    f.game.ShowHint({14, 2});
+    EXPECT_EQ(f.game.HintOnShow(), std::nullopt);
     EXPECT_FALSE(f.game.HintUsed());
 
     f.game.AskHint();
-    f.game.ShowHint(14, 2);
-    ASSERT_TRUE(f.game.Hint());
-    EXPECT_EQ(f.game.Hint()->cell, 14);
+    f.game.ShowHint({14, 2});
+    ASSERT_TRUE(f.game.HintOnShow());
+    EXPECT_EQ(f.game.HintOnShow()->cell, 14);
     EXPECT_FALSE(f.game.HintAsked());
     EXPECT_TRUE(f.game.HintUsed());
 }
@@ -126,12 +126,12 @@ TEST(GameHintTest, AShownHintMarksTheGameUntilTheNextOne) {
     f.game.NewGame();
     f.game.TogglePause();
     f.game.AskHint();
-    f.game.ShowHint(13, 3);  // no request could be made while paused
+    f.game.ShowHint({13, 3});  // no request could be made while paused
     EXPECT_FALSE(f.game.HintUsed());
     f.game.TogglePause();
     f.game.TryMove(14);
     f.game.AskHint();
-    f.game.ShowHint(15, 1);
+    f.game.ShowHint({15, 1});
     EXPECT_TRUE(f.game.HintUsed());
     f.game.TryMove(15);  // the win
     f.game.FreezeWonGame();

@@ -31,7 +31,7 @@ bool Play(Game& game, const std::string& steps) {
         } else if (step == "ask") {
             searchStarts = game.AskHint();
         } else if (step.starts_with("answer")) {
-            game.ShowHint(std::stoi(step.substr(6)), 5);
+            game.ShowHint({std::stoi(step.substr(6)), 5});
         } else if (step == "withdraw") {
             game.WithdrawHint();
         } else if (step == "show") {
@@ -65,10 +65,10 @@ TEST_P(ShownHintDirectionTest, TheMarkPointsFromTheTileIntoTheBlank) {
     GameFixture f;
     Play(f.game, std::string("new ") + c.steps + " ask answer" + std::to_string(c.cell));
     ASSERT_EQ(Rows(f.game.CurrentBoard()), Rows(BoardFrom(c.board)));
-    ASSERT_TRUE(f.game.Hint());
-    EXPECT_EQ(f.game.Hint()->cell, c.cell);
-    EXPECT_EQ(f.game.Hint()->toward, c.toward);
-    EXPECT_EQ(f.game.Hint()->movesToGo, 5);
+    ASSERT_TRUE(f.game.HintOnShow());
+    EXPECT_EQ(f.game.HintOnShow()->cell, c.cell);
+    EXPECT_EQ(f.game.HintOnShow()->toward, c.toward);
+    EXPECT_EQ(f.game.HintOnShow()->movesToGo, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShownHintTest, AnAnswerOutOfLineWithTheBlankShowsNothingAndEndsTheRequest) {
     GameFixture f;
     Play(f.game, "new p12 ask answer10");
-    EXPECT_FALSE(f.game.Hint().has_value());
+    EXPECT_FALSE(f.game.HintOnShow().has_value());
     EXPECT_FALSE(f.game.HintAsked());
     EXPECT_FALSE(f.game.HintUsed());
 }
@@ -139,15 +139,15 @@ TEST_P(ShownHintWordsTest, TheWordsComeWithTheHintAndGoOnRequest) {
     const WordsCase& c = GetParam();
     GameFixture f;
     Play(f.game, "new p12 ask answer13");
-    ASSERT_TRUE(f.game.Hint());
-    ASSERT_TRUE(f.game.Hint()->wordsWanted);
-    const int arrival = f.game.Hint()->wordsShowing;
+    ASSERT_TRUE(f.game.HintOnShow());
+    ASSERT_TRUE(f.game.HintOnShow()->wordsWanted);
+    const int arrival = f.game.HintOnShow()->wordsShowing;
     Play(f.game, c.steps);
-    ASSERT_EQ(f.game.Hint().has_value(), c.hintShows);
+    ASSERT_EQ(f.game.HintOnShow().has_value(), c.hintShows);
     if (c.hintShows) {
-        EXPECT_EQ(f.game.Hint()->cell, 13);
-        EXPECT_EQ(f.game.Hint()->wordsWanted, c.wordsWanted);
-        EXPECT_EQ(f.game.Hint()->wordsShowing - arrival, c.showingsAfter);
+        EXPECT_EQ(f.game.HintOnShow()->cell, 13);
+        EXPECT_EQ(f.game.HintOnShow()->wordsWanted, c.wordsWanted);
+        EXPECT_EQ(f.game.HintOnShow()->wordsShowing - arrival, c.showingsAfter);
     }
 }
 
@@ -213,8 +213,8 @@ TEST_P(NotRankedNoticeTest, SaidWithTheFirstHintOfAGameOnly) {
     const NoticeCase& c = GetParam();
     GameFixture f;
     Play(f.game, c.steps);
-    ASSERT_TRUE(f.game.Hint());
-    EXPECT_EQ(f.game.Hint()->notRankedNotice, c.notice);
+    ASSERT_TRUE(f.game.HintOnShow());
+    EXPECT_EQ(f.game.HintOnShow()->notRankedNotice, c.notice);
 }
 
 INSTANTIATE_TEST_SUITE_P(

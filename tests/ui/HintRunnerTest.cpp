@@ -73,15 +73,15 @@ void HintRunnerTest::aCancelledSearchEnds() {
         started = true;
         // Thinks until it is told to stop, as a long search does whatever the solver's speed;
         // never told, it goes on to the end and answers.
-        const std::optional<Hint> hint =
-            UntilStopped(stop) ? std::nullopt : corvella::FindHint(board);
-        answered = hint.has_value();
+        const corvella::HintWay hint =
+            UntilStopped(stop) ? corvella::HintWay{} : corvella::HintFinder::FindWay(board);
+        answered = !hint.empty();
         ended = true;
         return hint;
     });
     QSignalSpy found(&runner, &HintRunner::found);
     QSignalSpy finished(&runner, &HintRunner::finished);
-    runner.Start(kHard);
+    runner.Await(kHard);
     TRY_VERIFY(started);
     runner.Cancel();
     QVERIFY(!runner.Busy());
@@ -109,22 +109,22 @@ void HintRunnerTest::startNeverWaitsForACancelledSearch() {
         }
     });
     std::atomic<int> calls{0};
-    HintRunner runner([&](const Board&, std::stop_token) -> std::optional<Hint> {
+    HintRunner runner([&](const Board&, std::stop_token) -> corvella::HintWay {
         if (calls++ == 0) {
             gate.WaitFor(60s);  // the first search ignores its stop request
-            return Hint{0, 99};
+            return {Hint{0, 99}};
         }
-        return Hint{15, 1};
+        return {Hint{15, 1}};
     });
     const auto openOnExit = qScopeGuard([&] { gate.Open(); });
     QSignalSpy found(&runner, &HintRunner::found);
-    runner.Start(kHard);
+    runner.Await(kHard);
     TRY_COMPARE(calls.load(), 1);
     runner.Cancel();
-    runner.Start(kEasy);
+    runner.Await(kEasy);
     QVERIFY2(!openedByDeadline, "Start waited for the cancelled search");
     TRY_COMPARE(found.count(), 1);
-    QCOMPARE(found.at(0), (QVariantList{15, 1}));
+    QCOMPARE(found.at(0).at(0).value<Hint>(), (Hint{15, 1}));
     QVERIFY(!openedByDeadline);
     QVERIFY(!runner.Busy());
     deadline.request_stop();
@@ -139,9 +139,9 @@ void HintRunnerTest::aSearchThatThrowsEndsWithNoHint_data() {
 void HintRunnerTest::aSearchThatThrowsEndsWithNoHint() {
     QFETCH(QString, failure);
     std::atomic<int> calls{0};
-    HintRunner runner([&](const Board&, std::stop_token) -> std::optional<Hint> {
+    HintRunner runner([&](const Board&, std::stop_token) -> corvella::HintWay {
         if (calls++ > 0) {
-            return Hint{15, 1};
+            return {Hint{15, 1}};
         }
         if (failure == QLatin1String("bad_alloc")) {
             throw std::bad_alloc();
@@ -150,15 +150,15 @@ void HintRunnerTest::aSearchThatThrowsEndsWithNoHint() {
     });
     QSignalSpy found(&runner, &HintRunner::found);
     QSignalSpy finished(&runner, &HintRunner::finished);
-    runner.Start(kEasy);
+    runner.Await(kEasy);
     TRY_COMPARE(finished.count(), 1);
     QCOMPARE(found.count(), 0);
     QVERIFY(!runner.Busy());
     // The next request is served as usual.
-    runner.Start(kEasy);
+    runner.Await(kEasy);
     TRY_COMPARE(finished.count(), 2);
     QCOMPARE(found.count(), 1);
-    QCOMPARE(found.at(0), (QVariantList{15, 1}));
+    QCOMPARE(found.at(0).at(0).value<Hint>(), (Hint{15, 1}));
 }
 
 QTEST_GUILESS_MAIN(HintRunnerTest)

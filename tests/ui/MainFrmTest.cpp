@@ -47,10 +47,12 @@ const QString kStart = QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 _");
 
 const QString kNotRankedNotice = QStringLiteral("This game will not enter the high scores.");
 
-// The hint search the window under test uses: the real one, or, while `hold` is set, one that
-// thinks until it is told to stop or `release` is set, and then finds nothing, or throws if
-// `fail` is set (told neither within the search limit, it answers as the real one does). Either
-// way it counts how its searches ended.
+// The hint search the window under test uses: the real one, or, for a search begun while `hold`
+// is set, one that thinks until it is told to stop or `release` is set, and then finds nothing,
+// or throws if `fail` is set, or until `hold` is cleared, and then answers as the real one does
+// (told nothing within the search limit, it answers too). Either way it counts how its searches
+// ended. The window searches ahead after every change of the board, so a test holds the search
+// of a board by setting `hold` before the board comes.
 struct HeldSearch {
     std::atomic<bool> hold{false};
     std::atomic<bool> release{false};
@@ -61,25 +63,25 @@ struct HeldSearch {
     std::atomic<int> stopped{0};
 };
 
-std::optional<corvella::Hint> HoldOn(HeldSearch& held, const corvella::Board& board,
-                                     const std::stop_token& stop) {
-    const bool stopped = UntilStopped(stop, [&held] { return held.release.load(); });
+corvella::HintWay HoldOn(HeldSearch& held, const corvella::Board& board,
+                         const std::stop_token& stop) {
+    const bool stopped =
+        UntilStopped(stop, [&held] { return held.release.load() || !held.hold.load(); });
     if (held.release && held.fail) {
         throw std::logic_error("the linked-in pattern tables do not match this solver");
     }
     if (stopped || held.release) {
-        return std::nullopt;
+        return {};
     }
-    return corvella::FindHint(board);
+    return corvella::HintFinder::FindWay(board, stop);
 }
 
 corvella::HintSearch SearchWith(std::shared_ptr<HeldSearch> held) {
-    return [held](const corvella::Board& board,
-                  std::stop_token stop) -> std::optional<corvella::Hint> {
+    return [held](const corvella::Board& board, std::stop_token stop) -> corvella::HintWay {
         ++held->started;
-        const std::optional<corvella::Hint> hint =
-            held->hold ? HoldOn(*held, board, stop) : corvella::FindHint(board, stop);
-        if (hint) {
+        const corvella::HintWay hint =
+            held->hold ? HoldOn(*held, board, stop) : corvella::HintFinder::FindWay(board, stop);
+        if (!hint.empty()) {
             ++held->answered;
         } else if (stop.stop_requested()) {
             ++held->stopped;
@@ -1028,21 +1030,22 @@ void MainFrmTest::moveDuringTheSearchCancelsTheHint() {
         tiles << Tile(i);
     }
     const HintedTiles hinted(tiles);
+    held_->hold = true;  // the next board's search thinks until it is told to stop
     Press(12);
-    held_->hold = true;  // the first search thinks until it is told to stop
+    TRY_COMPARE(held_->started.load(), 1);  // searched ahead, as every board is
     Key(Qt::Key_F4);
-    Key(Qt::Key_F4);    // asking again while it thinks adds nothing
+    Key(Qt::Key_F4);  // asking again while it thinks adds nothing: F4 waits on that search
+    QCOMPARE(held_->started.load(), 1);
     Key(Qt::Key_Left);  // a move before the answer arrives
     // The move tells the search to stop, and withdraws the request: nothing is marked.
     TRY_COMPARE(held_->stopped.load(), 1);
-    QCOMPARE(held_->started.load(), 1);
     QVERIFY(!window_->CurrentGame().HintAsked());
     QVERIFY(!window_->CurrentGame().HintUsed());
     for (int i = 0; i < 16; ++i) {
         QVERIFY(!Tile(i)->property("hint").toBool());
     }
-    // The next request answers for the new board. Whatever the first search sent arrives stale
-    // and is dropped: only the new answer ever shows.
+    // The next request answers for the new board, whose search goes on once no longer held.
+    // Whatever the first search sent arrives stale and is dropped: only the new answer shows.
     held_->hold = false;
     Key(Qt::Key_F4);
     TRY_VERIFY(Tile(14)->property("hint").toBool());
@@ -1116,9 +1119,9 @@ void MainFrmTest::hintMarkGoesWithTheNextMovePauseUndoOrNewGame() {
         QCOMPARE(Tile(i)->property("hint").toBool(), marked);
     }
     QCOMPARE(text->isVisible(), wordsStay);
-    QCOMPARE(window_->CurrentGame().Hint().has_value(), stays);
+    QCOMPARE(window_->CurrentGame().HintOnShow().has_value(), stays);
     if (stays) {
-        QCOMPARE(window_->CurrentGame().Hint()->cell, 13);
+        QCOMPARE(window_->CurrentGame().HintOnShow()->cell, 13);
     }
     QCOMPARE(Tile(13)->toolTip().isEmpty(), !stays);
 }
@@ -1165,8 +1168,8 @@ void MainFrmTest::hintTextCoversNeitherTileNorBlank() {
     Play(setup);
     QCOMPARE(window_->CurrentGame().BlankIndex(), blank);
     Key(Qt::Key_F4);
-    TRY_VERIFY(window_->CurrentGame().Hint().has_value());
-    QCOMPARE(window_->CurrentGame().Hint()->cell, cell);
+    TRY_VERIFY(window_->CurrentGame().HintOnShow().has_value());
+    QCOMPARE(window_->CurrentGame().HintOnShow()->cell, cell);
     QCOMPARE(ArrowSide(cell), toward);
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
     QVERIFY(text->isVisible());
@@ -1232,47 +1235,54 @@ void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove_data() {
 void MainFrmTest::aLongSearchShowsBusyAndStopsOnEscOrAMove() {
     QFETCH(QString, stop);
     auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
-    Press(12);
     held_->hold = true;
+    Press(12);
     Key(Qt::Key_F4);
     TRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
     QVERIFY(window_->CurrentGame().HintAsked());
+    const int started = held_->started;
     Play(stop);
     if (stop == QLatin1String("Esc")) {
         QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|_ 13 14 15"));
     }
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->CurrentGame().HintAsked());
-    TRY_COMPARE(held_->stopped.load(), 1);
-    QVERIFY(!window_->CurrentGame().Hint());
+    if (stop == QLatin1String("Esc")) {
+        // The board stays, and so does its search, ahead of the next F4.
+        QCOMPARE(held_->started.load(), started);
+        QCOMPARE(held_->stopped.load(), 0);
+    } else {
+        TRY_COMPARE(held_->stopped.load(), 1);
+    }
+    QVERIFY(!window_->CurrentGame().HintOnShow());
     QVERIFY(!window_->CurrentGame().HintUsed());
     // Hint works again at once, for the board as it is now.
     held_->hold = false;
     Key(Qt::Key_F4);
-    TRY_VERIFY(window_->CurrentGame().Hint().has_value());
+    TRY_VERIFY(window_->CurrentGame().HintOnShow().has_value());
     QVERIFY(!board->testAttribute(Qt::WA_SetCursor));
 }
 
 void MainFrmTest::aSearchThatFailsShowsNoHintAndPlayGoesOn() {
     auto* board = window_->findChild<QWidget*>(QStringLiteral("Frame1"));
-    Press(12);
     held_->hold = true;
     held_->fail = true;
+    Press(12);
     Key(Qt::Key_F4);
     TRY_COMPARE(board->cursor().shape(), Qt::BusyCursor);
     held_->release = true;  // the search throws, as one whose solver cannot be readied would
     TRY_VERIFY(!board->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!window_->CurrentGame().HintAsked());
-    QVERIFY(!window_->CurrentGame().Hint());
+    QVERIFY(!window_->CurrentGame().HintOnShow());
     QVERIFY(!window_->CurrentGame().HintUsed());
     QVERIFY(!HintWordsShown());
+    // The next board's hint is looked for as usual.
+    held_->hold = false;
     Key(Qt::Key_Left);
     QCOMPARE(Grid(), QStringLiteral("1 2 3 4|5 6 7 8|9 10 11 12|13 _ 14 15"));
-    // The next hint is looked for as usual.
-    held_->hold = false;
     Key(Qt::Key_F4);
-    TRY_VERIFY(window_->CurrentGame().Hint().has_value());
-    QCOMPARE(window_->CurrentGame().Hint()->cell, 14);
+    TRY_VERIFY(window_->CurrentGame().HintOnShow().has_value());
+    QCOMPARE(window_->CurrentGame().HintOnShow()->cell, 14);
 }
 
 void MainFrmTest::firstHintOfAGameSaysOnceThatItWillNotRank() {
@@ -1318,7 +1328,7 @@ void MainFrmTest::hintWordsGoOnAPressAnywhereOrEsc() {
     Key(Qt::Key_F4);
     TRY_VERIFY(HintWordsShown());
     auto* text = window_->findChild<QLabel*>(QStringLiteral("lblHint"));
-    const int cell = window_->CurrentGame().Hint()->cell;
+    const int cell = window_->CurrentGame().HintOnShow()->cell;
     const QString description = Description(cell);
     QVERIFY(!description.isEmpty());
     QVERIFY(!Covering().isEmpty());  // the words hide part of the board
@@ -1504,7 +1514,7 @@ void MainFrmTest::hintWordsFollowTheDesktopFontWithinTheBoard() {
     // words were given and every line within their height.
     const QRect place = InWindow(text);
     QVERIFY(InWindow(board).contains(place));
-    QVERIFY(!place.intersects(InWindow(Tile(window_->CurrentGame().Hint()->cell))));
+    QVERIFY(!place.intersects(InWindow(Tile(window_->CurrentGame().HintOnShow()->cell))));
     QVERIFY(!place.intersects(InWindow(Tile(window_->CurrentGame().BlankIndex()))));
     QVERIFY(text->minimumSizeHint().width() <= place.width());
     QVERIFY(text->heightForWidth(place.width()) <= place.height());
@@ -1515,6 +1525,7 @@ void MainFrmTest::hintWordsFollowTheDesktopFontWithinTheBoard() {
 }
 
 void MainFrmTest::closingTheWindowStopsALongHintSearch() {
+    held_->hold = true;
     Open(std::make_unique<FixedSeedRandom>(std::vector<std::uint32_t>{106}));
     QCOMPARE(Grid(), kSixtyFourMoves);
     QVERIFY(StartLongSearch());
@@ -1526,6 +1537,7 @@ void MainFrmTest::closingTheWindowStopsALongHintSearch() {
 }
 
 void MainFrmTest::newGameDuringALongHintSearchDropsIt() {
+    held_->hold = true;
     Open(std::make_unique<FixedSeedRandom>(std::vector<std::uint32_t>{106, 13}));
     QCOMPARE(Grid(), kSixtyFourMoves);
     QVERIFY(StartLongSearch());

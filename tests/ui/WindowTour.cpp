@@ -201,7 +201,7 @@ bool WindowTour::TourWins(const Visit& visit) {
         QTest::mouseClick(tile(14), Qt::LeftButton);
         if (hinted) {
             Key(Qt::Key_F4);
-            if (!Expect(ShownWhile([&] { return window->CurrentGame().Hint().has_value(); }),
+            if (!Expect(ShownWhile([&] { return window->CurrentGame().HintOnShow().has_value(); }),
                         QStringLiteral("a hint before the win"))) {
                 return false;
             }

@@ -168,7 +168,7 @@ void BoardView::Show(const Game& game) {
     const bool paused = game.CurrentPhase() == Phase::Paused;
     lblPaused_->setVisible(paused);
     lblPausedHelp_->setVisible(paused);
-    ShowHint(game.Hint(), game.BlankIndex());
+    ShowHint(game.HintOnShow(), game.BlankIndex());
     ShowSearching(game.HintAsked());
 }
 

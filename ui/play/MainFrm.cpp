@@ -134,17 +134,14 @@ void MainFrm::BuildTimers() {
     timer1_.setInterval(1);
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &MainFrm::FocusKeyCatcher);
-    connect(&hintRunner_, &HintRunner::found, this, [this](int cell, int movesToGo) {
-        Apply([cell, movesToGo](Game& game) { game.ShowHint(cell, movesToGo); });
-    });
+    connect(&hintRunner_, &HintRunner::found, this,
+            [this](const Hint& hint) { Apply([hint](Game& game) { game.ShowHint(hint); }); });
     // A search that found no move (a solved board) leaves no request standing.
     connect(&hintRunner_, &HintRunner::finished, this, [this] { Apply(&Game::WithdrawHint); });
 }
 
 void MainFrm::AfterChange(void (MainFrm::*showChange)()) {
-    if (!game_.HintAsked()) {
-        hintRunner_.Cancel();
-    }
+    hintRunner_.Follow(game_);
     (this->*showChange)();
 }
 
@@ -191,6 +188,7 @@ void MainFrm::EndIfWon(MoveResult result) {
 }
 
 void MainFrm::OnNewGame() {
+    hintRunner_.Forget();
     Apply(&Game::NewGame);
     timer1_.start();
 }
@@ -204,9 +202,8 @@ void MainFrm::OnTogglePause() {
 }
 
 void MainFrm::OnHint() {
-    if (Apply(&Game::AskHint)) {
-        hintRunner_.Start(game_.CurrentBoard());
-    }
+    // A known hint shows at once; otherwise the search of the board answers when it ends.
+    Apply([this](Game& game) { hintRunner_.Ask(game); });
 }
 
 void MainFrm::OnMenuClosed() {

@@ -10,7 +10,6 @@
 #include "Direction.h"
 #include "Game.h"
 #include "HeldClose.h"
-#include "HintFinder.h"
 #include "HintRunner.h"
 #include "RandomSource.h"
 #include "ScoreFile.h"
@@ -47,6 +46,8 @@ class MainFrm final : public QMainWindow {
     ~MainFrm() override;
 
     const Game& CurrentGame() const { return game_; }
+    // True while a hint search of the board on show runs, ahead of F4 or awaited.
+    bool HintSearchRunning() const { return hintRunner_.Searching(); }
 
   protected:
     // A close asked for while the score file is awaited ends the game once that work is done,
@@ -61,9 +62,9 @@ class MainFrm final : public QMainWindow {
     void BuildTimers();
 
     // The one way the game changes: runs `change` on it (a member of Game, or a callable taking
-    // it), stops a hint search the change made stale (the game drops its request when the board
-    // or the pause changes), then shows through `showChange` what the change may have altered:
-    // everything, unless told otherwise. Returns what `change` returns.
+    // it), lets the hint search follow the change (HintRunner::Follow: a search of the new board
+    // ahead of any request, or none), then shows through `showChange` what the change may have
+    // altered: everything, unless told otherwise. Returns what `change` returns.
     template <typename Change>
     auto Apply(Change change, void (MainFrm::*showChange)() = &MainFrm::Refresh) {
         if constexpr (std::is_void_v<std::invoke_result_t<Change, Game&>>) {
@@ -117,7 +118,7 @@ class MainFrm final : public QMainWindow {
     // Timer: the 500 ms clock tick. Timer1: the one-shot focus timer after each new game.
     QTimer timer_;
     QTimer timer1_;
-    // The hint search on its worker thread.
+    // The hint search on its worker thread, ahead of the player's requests.
     HintRunner hintRunner_;
     // The score file's work (a win's ranking, View Highscores) and the windows that follow it,
     // with a close asked for meanwhile held until it is done.
