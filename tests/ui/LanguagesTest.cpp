@@ -25,6 +25,7 @@
 #include "ScoreTexts.h"
 #include "SequenceRandom.h"
 #include "Translations.h"
+#include "TryWait.h"
 #include "WindowTour.h"
 #include "frmHS.h"
 #include "frmInputName.h"
@@ -490,8 +491,8 @@ void LanguagesTest::aWidenedNamePromptKeepsItsSide() {
     const int before = fromItsEdge();
     const int wider = prompt.width() + 120;
     prompt.resize(wider, prompt.height());
-    QTRY_COMPARE(prompt.width(), wider);
-    QTRY_COMPARE(fromItsEdge(), before);
+    TRY_COMPARE(prompt.width(), wider);
+    TRY_COMPARE(fromItsEdge(), before);
 }
 
 void LanguagesTest::theSystemLocaleChoosesTheLanguage_data() {
