@@ -182,7 +182,7 @@ void LanguagesTest::everyTextIsTranslated_data() {
         {"de", {"&Pause", "&OK", "OK"}}, {"fr", {"&Pause", "&OK", "OK"}},
         {"it", {"&File", "&OK", "OK"}},  {"pt_BR", {"&OK", "OK"}},
         {"nl", {"&Help", "&OK", "OK"}},  {"pl", {"&OK", "OK"}},
-        {"ru", {"&OK", "OK"}},           {"ja", {"OK"}},
+        {"ru", {"OK"}},                   {"ja", {"OK"}},
     };
     for (const QString& language : corvella::testing::GameLanguages().mid(1)) {
         QTest::newRow(language.toUtf8().constData()) << language << everywhere + alike[language];
@@ -278,25 +278,26 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "Sie belegen den 3.\u00a0Platz nach Zügen und den 1.\u00a0Platz nach "
                            "Zeit! Wie heißen Sie?";
     QTest::newRow("fr") << "fr" << QStringList{"1re", "2e", "3e"}
-                        << "Vous prenez la 3e place aux coups et la 1re au temps\u202f! Quel est "
-                           "votre nom\u202f?";
+                        << "Vous prenez la 3e\u00a0place aux coups et la 1re au temps\u202f! "
+                           "Quel est votre nom\u202f?";
     QTest::newRow("es") << "es" << QStringList{"1.er", "2.º", "3.er"}
-                        << "¡3.er puesto en movimientos y 1.er puesto en tiempo! ¿Cómo te "
-                           "llamas?";
+                        << "¡3.er\u00a0puesto en movimientos y 1.er\u00a0puesto en tiempo! ¿Cómo "
+                           "te llamas?";
     QTest::newRow("it") << "it" << QStringList{"1º", "2º", "3º"}
-                        << "Hai conquistato il 3º posto per le mosse e il 1º per il tempo! Come "
-                           "ti chiami?";
+                        << "Hai conquistato il 3º\u00a0posto per le mosse e il 1º per il tempo! "
+                           "Come ti chiami?";
     QTest::newRow("pt_BR") << "pt_BR" << QStringList{"1º", "2º", "3º"}
-                           << "Você ficou em 3º lugar em jogadas e em 1º em tempo! Como você se "
-                              "chama?";
+                           << "Você ficou em 3º\u00a0lugar em jogadas e em 1º\u00a0lugar em tempo! "
+                              "Como você se chama?";
     QTest::newRow("nl") << "nl" << QStringList{"1e", "2e", "3e"}
-                        << "Je staat op de 3e plaats voor zetten en op de 1e voor tijd! Hoe heet "
-                           "je?";
+                        << "Je staat op de 3e\u00a0plaats bij de minste zetten en op de "
+                           "1e\u00a0plaats bij de snelste tijden! Hoe heet je?";
     QTest::newRow("pl") << "pl" << QStringList{"1.", "2.", "3."}
-                        << "Zdobywasz 3. miejsce w kategorii ruchów i 1. w kategorii czasu! "
-                           "Jak się nazywasz?";
+                        << "Zdobywasz 3.\u00a0miejsce w\u00a0kategorii ruchów i\u00a01. "
+                           "w\u00a0kategorii czasu! Jak się nazywasz?";
     QTest::newRow("ru") << "ru" << QStringList{"1-е", "2-е", "3-е"}
-                        << "Вы заняли 3-е место по числу ходов и 1-е по времени! Как вас зовут?";
+                        << "Вы заняли 3-е\u00a0место по\u00a0числу ходов и\u00a01-е "
+                           "по\u00a0времени! Как вас зовут?";
     QTest::newRow("ja") << "ja" << QStringList{"1位", "2位", "3位"}
                         << "手数で3位、タイムで1位です！\u3000お名前は？";
 }
