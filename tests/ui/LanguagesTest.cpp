@@ -1,8 +1,8 @@
 // The game in each of its languages, on the offscreen platform: in an English or C locale every
 // text is the English original byte for byte; in each of the game's other languages every text
-// is translated, with real ordinals, menus whose mnemonics never clash and moves and time labels
-// of one shape; Qt's own texts follow; and the language comes from the system's locale as Qt reads
-// it, in a game started under each.
+// is translated, with real ordinals, menus whose mnemonics never clash and are keys of the
+// language's keyboard, and moves and time labels of one shape; Qt's own texts follow; and the
+// language comes from the system's locale as Qt reads it, in a game started under each.
 #include <QAction>
 #include <QHash>
 #include <QLineEdit>
@@ -60,15 +60,47 @@ std::unique_ptr<corvella::MainFrm> MainWindow(const QString& folder) {
         std::make_unique<corvella::testing::SequenceRandom>());
 }
 
-// The mnemonics of `captions`, as a list of problems: a caption without one, or one that
-// another caption has too.
-QStringList MnemonicClashes(const QString& where, const QStringList& captions) {
+// The character after the single & of `caption`, or a null one.
+QChar MnemonicLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&')) {
+                return caption[i + 1];
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// Whether `letter` can be typed on the keyboard of `language`: a Latin letter in a language
+// written in Latin, a Cyrillic one in a Cyrillic language; in other scripts, the language's own
+// or a Latin one in brackets ("OK(&O)", as Japanese writes them).
+bool OfTheKeyboard(const QLocale& language, QChar letter) {
+    switch (language.script()) {
+        case QLocale::LatinScript:
+            return letter.script() == QChar::Script_Latin;
+        case QLocale::CyrillicScript:
+            return letter.script() == QChar::Script_Cyrillic;
+        default:
+            return letter.script() != QChar::Script_Cyrillic;
+    }
+}
+
+// The mnemonics of `captions`, as a list of problems: a caption without one, one that another
+// caption has too, or one the language's keyboard has no key for.
+QStringList MnemonicClashes(const QLocale& language, const QString& where,
+                            const QStringList& captions) {
     QStringList problems;
     QMap<QString, QString> taken;
     for (const QString& caption : captions) {
         const QString key = QKeySequence::mnemonic(caption).toString();
         if (key.isEmpty()) {
             problems << where + QStringLiteral(": '") + caption + QStringLiteral("' has none");
+        } else if (MnemonicLetter(caption).isLetter() &&
+                   !OfTheKeyboard(language, MnemonicLetter(caption))) {
+            problems << where + QStringLiteral(": '") + caption +
+                            QStringLiteral("' has a mnemonic its language's keyboard lacks");
         } else if (taken.contains(key)) {
             problems << where + QStringLiteral(": '") + caption + QStringLiteral("' and '") +
                             taken[key] + QStringLiteral("' share ") + key;
@@ -217,19 +249,20 @@ void LanguagesTest::mnemonicsNeverClashWithinAMenu_data() {
 
 void LanguagesTest::mnemonicsNeverClashWithinAMenu() {
     QFETCH(QString, language);
-    const Translations translations{QLocale(language)};
+    const QLocale locale(language);
+    const Translations translations{locale};
     const auto window = MainWindow(folder_.path());
     QStringList problems =
-        MnemonicClashes(QStringLiteral("menu bar"), Captions(window->menuBar()->actions()));
+        MnemonicClashes(locale, QStringLiteral("menu bar"), Captions(window->menuBar()->actions()));
     for (const QAction* title : window->menuBar()->actions()) {
         const QStringList items = Captions(title->menu()->actions());
-        problems << MnemonicClashes(title->text(), items);
+        problems << MnemonicClashes(locale, title->text(), items);
         // The pause item reads Pause or Resume: neither may clash with the other items.
         const QString pause = GameTexts::PauseCaption(Phase::Running);
         if (items.contains(pause)) {
             QStringList resumed = items;
             resumed.replace(items.indexOf(pause), GameTexts::PauseCaption(Phase::Paused));
-            problems << MnemonicClashes(title->text(), resumed);
+            problems << MnemonicClashes(locale, title->text(), resumed);
         }
     }
     const corvella::ScoreFile file(folder_.filePath(QStringLiteral("Corvella.ini")).toStdString());
@@ -238,7 +271,9 @@ void LanguagesTest::mnemonicsNeverClashWithinAMenu() {
     for (const QPushButton* button : scores.findChildren<QPushButton*>()) {
         buttons << button->text();
     }
-    problems << MnemonicClashes(QStringLiteral("high scores"), buttons);
+    problems << MnemonicClashes(locale, QStringLiteral("high scores"), buttons);
+    problems << MnemonicClashes(locale, QStringLiteral("save failed"),
+                                {ScoreTexts::TryAgainButton(), ScoreTexts::GiveUpButton()});
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
