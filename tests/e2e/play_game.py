@@ -88,7 +88,7 @@ LANGUAGES = {
     },
     "fr": {
         "moves": "Coups", "time": "Temps", "colon": "\u00a0: ", "tiles": "Pièces",
-        "paused": ["En pause", "F3 pour reprendre"],
+        "paused": ["En pause", "F3\u00a0: reprendre"],
         "new": "Nouvelle partie", "pause": "Pause", "resume": "Reprendre",
         "undo": "Annuler le dernier coup", "view": "Voir les meilleurs scores", "exit": "Quitter",
         "keys": "Raccourcis clavier", "about": "À propos de Corvella", "file_key": "alt+f",
@@ -104,7 +104,7 @@ LANGUAGES = {
     },
     "es": {
         "moves": "Movimientos", "time": "Tiempo", "colon": ": ", "tiles": "Fichas",
-        "paused": ["En pausa", "Pulsa F3 para reanudar"],
+        "paused": ["En pausa", "F3 para reanudar"],
         "new": "Nueva partida", "pause": "Pausar", "resume": "Reanudar",
         "undo": "Deshacer el último movimiento", "view": "Ver récords", "exit": "Salir",
         "keys": "Atajos de teclado", "about": "Acerca de Corvella", "file_key": "alt+a",
@@ -149,7 +149,7 @@ LANGUAGES = {
     },
     "nl": {
         "moves": "Zetten", "time": "Tijd", "colon": ": ", "tiles": "Tegels",
-        "paused": ["Gepauzeerd", "Verder met F3"],
+        "paused": ["Pauze", "Verder met F3"],
         "new": "Nieuw spel", "pause": "Pauzeren", "resume": "Hervatten",
         "undo": "Laatste zet ongedaan maken", "view": "Topscores bekijken", "exit": "Afsluiten",
         "keys": "Sneltoetsen", "about": "Over Corvella", "file_key": "alt+b", "exit_key": "a",
@@ -195,7 +195,7 @@ LANGUAGES = {
     },
     "ja": {
         "moves": "手数", "time": "タイム", "colon": ": ", "tiles": "タイル",
-        "paused": ["一時停止中", "F3キーで再開"],
+        "paused": ["一時停止", "F3キーで再開"],
         "new": "新しいゲーム(N)", "pause": "一時停止(P)", "resume": "再開(R)",
         "undo": "一手戻す(U)", "view": "ハイスコアを表示(V)", "exit": "終了(X)",
         "keys": "ショートカットキー(K)", "about": "Corvellaについて(A)", "file_key": "alt+f",

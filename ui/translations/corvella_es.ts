@@ -210,7 +210,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>
-        <translation>Pulsa F3 para reanudar</translation>
+        <translation>F3 para reanudar</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>

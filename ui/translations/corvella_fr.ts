@@ -210,7 +210,7 @@ Distribué sous licence MIT.</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>
-        <translation>F3 pour reprendre</translation>
+        <translation>F3&#xa0;: reprendre</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>

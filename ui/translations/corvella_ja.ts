@@ -209,7 +209,7 @@ MITライセンスです。</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation>一時停止中</translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>

@@ -206,7 +206,7 @@ Uitgebracht onder de MIT-licentie.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation>Gepauzeerd</translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>
