@@ -1,9 +1,9 @@
 // The game in each of its languages, on the offscreen platform: in an English or C locale every
 // text is the English original byte for byte; in each of the game's other languages every text
-// is translated, with real ordinals, menus whose mnemonics never clash and moves and time labels
-// of one shape; Qt's own texts follow; every window is laid out in the language's direction, the
-// board alone keeping the puzzle's order; and the language comes from the system's locale as Qt
-// reads it, in a game started under each.
+// is translated, with real ordinals, menus whose mnemonics never clash and are keys of the
+// language's keyboard, and moves and time labels of one shape; Qt's own texts follow; every window
+// is laid out in the language's direction, the board alone keeping the puzzle's order; and the
+// language comes from the system's locale as Qt reads it, in a game started under each.
 #include <QAction>
 #include <QHash>
 #include <QLineEdit>
@@ -62,15 +62,47 @@ std::unique_ptr<corvella::MainFrm> MainWindow(const QString& folder) {
         std::make_unique<corvella::testing::SequenceRandom>());
 }
 
-// The mnemonics of `captions`, as a list of problems: a caption without one, or one that
-// another caption has too.
-QStringList MnemonicClashes(const QString& where, const QStringList& captions) {
+// The character after the single & of `caption`, or a null one.
+QChar MnemonicLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&')) {
+                return caption[i + 1];
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// Whether `letter` can be typed on the keyboard of `language`: a Latin letter in a language
+// written in Latin, a Cyrillic one in a Cyrillic language; in other scripts, the language's own
+// or a Latin one in brackets ("OK(&O)", as Japanese writes them).
+bool OfTheKeyboard(const QLocale& language, QChar letter) {
+    switch (language.script()) {
+        case QLocale::LatinScript:
+            return letter.script() == QChar::Script_Latin;
+        case QLocale::CyrillicScript:
+            return letter.script() == QChar::Script_Cyrillic;
+        default:
+            return letter.script() != QChar::Script_Cyrillic;
+    }
+}
+
+// The mnemonics of `captions`, as a list of problems: a caption without one, one that another
+// caption has too, or one the language's keyboard has no key for.
+QStringList MnemonicClashes(const QLocale& language, const QString& where,
+                            const QStringList& captions) {
     QStringList problems;
     QMap<QString, QString> taken;
     for (const QString& caption : captions) {
         const QString key = QKeySequence::mnemonic(caption).toString();
         if (key.isEmpty()) {
             problems << where + QStringLiteral(": '") + caption + QStringLiteral("' has none");
+        } else if (MnemonicLetter(caption).isLetter() &&
+                   !OfTheKeyboard(language, MnemonicLetter(caption))) {
+            problems << where + QStringLiteral(": '") + caption +
+                            QStringLiteral("' has a mnemonic its language's keyboard lacks");
         } else if (taken.contains(key)) {
             problems << where + QStringLiteral(": '") + caption + QStringLiteral("' and '") +
                             taken[key] + QStringLiteral("' share ") + key;
@@ -227,7 +259,7 @@ void LanguagesTest::everyTextIsTranslated_data() {
         {"de", {"&Pause", "&OK", "OK"}}, {"fr", {"&Pause", "&OK", "OK"}},
         {"it", {"&File", "&OK", "OK"}},  {"pt_BR", {"&OK", "OK"}},
         {"nl", {"&Help", "&OK", "OK"}},  {"pl", {"&OK", "OK"}},
-        {"ru", {"&OK", "OK"}},           {"ja", {"OK"}},
+        {"ru", {"OK"}},                  {"ja", {"OK"}},
         {"zh_CN", {}},                   {"ar", {}},
     };
     for (const QString& language : corvella::testing::GameLanguages().mid(1)) {
@@ -263,19 +295,20 @@ void LanguagesTest::mnemonicsNeverClashWithinAMenu_data() {
 
 void LanguagesTest::mnemonicsNeverClashWithinAMenu() {
     QFETCH(QString, language);
-    const Translations translations{QLocale(language)};
+    const QLocale locale(language);
+    const Translations translations{locale};
     const auto window = MainWindow(folder_.path());
     QStringList problems =
-        MnemonicClashes(QStringLiteral("menu bar"), Captions(window->menuBar()->actions()));
+        MnemonicClashes(locale, QStringLiteral("menu bar"), Captions(window->menuBar()->actions()));
     for (const QAction* title : window->menuBar()->actions()) {
         const QStringList items = Captions(title->menu()->actions());
-        problems << MnemonicClashes(title->text(), items);
+        problems << MnemonicClashes(locale, title->text(), items);
         // The pause item reads Pause or Resume: neither may clash with the other items.
         const QString pause = GameTexts::PauseCaption(Phase::Running);
         if (items.contains(pause)) {
             QStringList resumed = items;
             resumed.replace(items.indexOf(pause), GameTexts::PauseCaption(Phase::Paused));
-            problems << MnemonicClashes(title->text(), resumed);
+            problems << MnemonicClashes(locale, title->text(), resumed);
         }
     }
     const corvella::ScoreFile file(folder_.filePath(QStringLiteral("Corvella.ini")).toStdString());
@@ -284,7 +317,9 @@ void LanguagesTest::mnemonicsNeverClashWithinAMenu() {
     for (const QPushButton* button : scores.findChildren<QPushButton*>()) {
         buttons << button->text();
     }
-    problems << MnemonicClashes(QStringLiteral("high scores"), buttons);
+    problems << MnemonicClashes(locale, QStringLiteral("high scores"), buttons);
+    problems << MnemonicClashes(locale, QStringLiteral("save failed"),
+                                {ScoreTexts::TryAgainButton(), ScoreTexts::GiveUpButton()});
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -324,25 +359,26 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "Sie belegen den 3.\u00a0Platz nach Zügen und den 1.\u00a0Platz nach "
                            "Zeit! Wie heißen Sie?";
     QTest::newRow("fr") << "fr" << QStringList{"1re", "2e", "3e"}
-                        << "Vous prenez la 3e place aux coups et la 1re au temps\u202f! Quel est "
-                           "votre nom\u202f?";
+                        << "Vous prenez la 3e\u00a0place aux coups et la 1re au temps\u202f! "
+                           "Quel est votre nom\u202f?";
     QTest::newRow("es") << "es" << QStringList{"1.er", "2.º", "3.er"}
-                        << "¡3.er puesto en movimientos y 1.er puesto en tiempo! ¿Cómo te "
-                           "llamas?";
+                        << "¡3.er\u00a0puesto en movimientos y 1.er\u00a0puesto en tiempo! ¿Cómo "
+                           "te llamas?";
     QTest::newRow("it") << "it" << QStringList{"1º", "2º", "3º"}
-                        << "Hai conquistato il 3º posto per le mosse e il 1º per il tempo! Come "
-                           "ti chiami?";
+                        << "Hai conquistato il 3º\u00a0posto per le mosse e il 1º per il tempo! "
+                           "Come ti chiami?";
     QTest::newRow("pt_BR") << "pt_BR" << QStringList{"1º", "2º", "3º"}
-                           << "Você ficou em 3º lugar em jogadas e em 1º em tempo! Como você se "
-                              "chama?";
+                           << "Você ficou em 3º\u00a0lugar em jogadas e em 1º\u00a0lugar em tempo! "
+                              "Como você se chama?";
     QTest::newRow("nl") << "nl" << QStringList{"1e", "2e", "3e"}
-                        << "Je staat op de 3e plaats voor zetten en op de 1e voor tijd! Hoe heet "
-                           "je?";
+                        << "Je staat op de 3e\u00a0plaats bij de minste zetten en op de "
+                           "1e\u00a0plaats bij de snelste tijden! Hoe heet je?";
     QTest::newRow("pl") << "pl" << QStringList{"1.", "2.", "3."}
-                        << "Zdobywasz 3. miejsce w kategorii ruchów i 1. w kategorii czasu! "
-                           "Jak się nazywasz?";
+                        << "Zdobywasz 3.\u00a0miejsce w\u00a0kategorii ruchów i\u00a01. "
+                           "w\u00a0kategorii czasu! Jak się nazywasz?";
     QTest::newRow("ru") << "ru" << QStringList{"1-е", "2-е", "3-е"}
-                        << "Вы заняли 3-е место по числу ходов и 1-е по времени! Как вас зовут?";
+                        << "Вы заняли 3-е\u00a0место по\u00a0числу ходов и\u00a01-е "
+                           "по\u00a0времени! Как вас зовут?";
     QTest::newRow("ja") << "ja" << QStringList{"1位", "2位", "3位"}
                         << "手数で3位、タイムで1位です！\u3000お名前は？";
     QTest::newRow("zh_CN") << "zh_CN" << QStringList{"第1名", "第2名", "第3名"}

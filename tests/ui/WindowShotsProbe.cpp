@@ -2,11 +2,14 @@
 // from the system's locale, for a person who reads that language to judge the texts in place:
 // FOLDER/NN <what it shows>.png, each window as its platform draws it, without the title bar,
 // and FOLDER/texts.txt with every text the tour shows (titles and tooltips included).
-//   window_shots FOLDER   (QT_QPA_PLATFORM=offscreen will do; QT_SCALE_FACTOR=2 for 2x)
+//   window_shots FOLDER [POINTS]   (QT_QPA_PLATFORM=offscreen will do; QT_SCALE_FACTOR=2 for 2x)
+// POINTS makes the desktop's font that many points larger, as a theme with a larger system font
+// does (the fit test tries 7).
 // Not a test: a tool for looking at the translations.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QPixmap>
 #include <QTextStream>
 #include <QWidget>
@@ -18,10 +21,15 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_shots FOLDER\n");
+    bool isNumber = true;
+    const qreal points = argc == 3 ? QString::fromLocal8Bit(argv[2]).toDouble(&isNumber) : 0.0;
+    if ((argc != 2 && argc != 3) || !isNumber || points < 0.0) {
+        std::fprintf(stderr, "usage: window_shots FOLDER [POINTS]\n");
         return 2;
     }
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() + points);
+    QApplication::setFont(font);
     const corvella::Translations translations;
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));

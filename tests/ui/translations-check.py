@@ -9,8 +9,12 @@ except that a plural form standing for one count alone may say the count in word
 "نقلتان", two moves, with no %n);
 when the moves and time labels lose their shape "<word>: N" and "<word>: M:SS" (the colon set off
 by a no-break space where the language does so, as French does, the same in both); when French
-punctuation that takes a no-break space before it (: ; ! ?) has an ordinary space or none; or when
-the files are not what scripts/update-translations (lupdate) makes of the code as it stands, so a
+punctuation that takes a no-break space before it (: ; ! ?) has an ordinary space or none; when a
+number or a count's placeholder is parted from the noun after it by an ordinary space, where the
+language binds them ("1 move", "%n moves", "4 x 4"); when a Polish one-letter word or a short
+Russian preposition is left at a line's end, or a Russian dash at a line's start; when a
+mnemonic's letter is not of its language's script (a Latin O in a Russian text); or when the files
+are not what scripts/update-translations (lupdate) makes of the code as it stands, so a
 text was added, changed or removed without refreshing them.
 """
 
@@ -20,6 +24,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%(?:\d+|n)")
@@ -31,10 +36,84 @@ SHAPE_SPACES = ("", "\u00a0", "\u202f")
 # The plural forms, by their place in a language's list, that each stand for one count alone and
 # so may name it in words rather than with %n: Arabic's for none, one and two.
 WORDED_COUNTS = {"ar": {0, 1, 2}}
+# The languages that keep a number with the noun after it, each with the words that may follow a
+# number across an ordinary space because they begin a phrase of their own ("la 2e au temps").
+NUMBER_BINDS = {
+    "de": {"nach", "und", "oder", "in", "im", "für", "bei", "von", "mit"},
+    "fr": {"au", "aux", "et", "ou", "en", "pour", "de", "du", "des", "à", "par"},
+    "es": {"en", "y", "o", "de", "para", "por", "con"},
+    "it": {"per", "e", "o", "in", "di", "a", "con"},
+    "pt_BR": {"em", "e", "ou", "de", "no", "na", "nos", "nas", "para", "por", "com"},
+    "nl": {"voor", "en", "of", "in", "op", "bij", "van", "met"},
+    "pl": {"w", "i", "a", "z", "lub", "na", "do", "za", "po"},
+    "ru": {"по", "и", "а", "в", "на", "за", "из", "до", "от", "с"},
+    "ja": set(),
+    "zh_CN": set(),
+    "ar": {"في", "و", "أو", "من", "إلى", "على"},
+}
+# A number standing alone (not the 3 of F3), or a placeholder, then an ordinary space and what
+# follows it: a word, or the sign of "4 x 4".
+NUMBER_THEN = re.compile(r"(?<![^\W\d_])(?:\d+|%n|%\d) ([^\W\d_]+|×)")
+TIMES_THEN = re.compile(r"× (?=\d)")
+# Words that a line may not end on, per language, in a text with its mnemonic's & taken out.
+CLINGING = {
+    "pl": re.compile(r"(?<!\w)([aiouwzAIOUWZ]) "),
+    "ru": re.compile(r"(?<!\w)([вксуоиаВКСУОИА]|во|ко|со|об|от|по|на|за|из|до|Во|Ко|Со|Об|От|"
+                     r"По|На|За|Из|До) "),
+}
+# The languages that keep a dash with the word before it, so that no line begins with one.
+DASH_CLINGS = {"ru"}
+# The script a mnemonic's letter must be of, a key of the language's own keyboard, where the
+# text's own letters may not tell (Russian's "&OK" is all Latin). Elsewhere a mnemonic is Latin, as
+# Japanese writes them ("OK(&O)"), or of the script of the text's other letters.
+MNEMONIC_SCRIPT = {"ru": "CYRILLIC", "ar": "ARABIC"}
 
 
 def mnemonics(text):
     return len(re.findall(r"(?<!&)&(?!&)", text.replace("&&", "")))
+
+
+def mnemonic_letter(text):
+    match = re.search(r"&([^&])", text.replace("&&", ""))
+    return match.group(1) if match else None
+
+
+def script_of(letter):
+    return unicodedata.name(letter, "UNKNOWN").split()[0]
+
+
+def typography_faults(language, text):
+    """The breaks a reader of `language` never makes, and a mnemonic outside its script."""
+    faults = []
+    if language in NUMBER_BINDS:
+        for match in NUMBER_THEN.finditer(text):
+            if match.group(1).lower() not in NUMBER_BINDS[language]:
+                faults.append(f"an ordinary space parts {match.group()!r}; a no-break space "
+                              "keeps a number with its noun")
+        if TIMES_THEN.search(text):
+            faults.append("an ordinary space after '×' parts the board's size")
+    if language in CLINGING:
+        for match in CLINGING[language].finditer(text.replace("&", "")):
+            faults.append(f"{match.group(1)!r} before an ordinary space may end a line; a "
+                          "no-break space keeps it with the next word")
+    if language in DASH_CLINGS and " \u2014" in text:
+        faults.append("an ordinary space before '\u2014' may begin a line with the dash")
+    letter = mnemonic_letter(text)
+    if letter is not None and letter.isalpha():
+        wanted = mnemonic_scripts(language, text)
+        if script_of(letter) not in wanted:
+            faults.append(f"the mnemonic {letter!r} is {script_of(letter)}, not "
+                          f"{' or '.join(sorted(wanted))}: the language's keyboard cannot type it")
+    return faults
+
+
+def mnemonic_scripts(language, text):
+    """The scripts whose letters may be the mnemonic of `text` in `language`."""
+    if language in MNEMONIC_SCRIPT:
+        return {MNEMONIC_SCRIPT[language]}
+    letters = [script_of(c) for c in re.sub(r"\(&.\)|&.", "", text) if c.isalpha()]
+    own = max(set(letters), key=letters.count) if letters else "LATIN"
+    return {"LATIN", own}
 
 
 def translations_of(message):
@@ -85,6 +164,9 @@ def check_file(path):
                     faults.append(f"{where}: {text!r} has {mnemonics(text)} mnemonics")
                 if language.startswith("fr"):
                     faults += [f"{where}: {text!r}: {fault}" for fault in french_faults(text)]
+                if language != "en":
+                    faults += [f"{where}: {text!r}: {fault}"
+                               for fault in typography_faults(language, text)]
             words[source] = texts[0]
     return faults + shape_faults(os.path.basename(path), words)
 

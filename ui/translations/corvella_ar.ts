@@ -39,9 +39,9 @@
             <numerusform>أقصر حل: لا نقلات</numerusform>
             <numerusform>أقصر حل: نقلة واحدة</numerusform>
             <numerusform>أقصر حل: نقلتان</numerusform>
-            <numerusform>أقصر حل: %n نقلات</numerusform>
-            <numerusform>أقصر حل: %n نقلة</numerusform>
-            <numerusform>أقصر حل: %n نقلة</numerusform>
+            <numerusform>أقصر حل: %n&#xa0;نقلات</numerusform>
+            <numerusform>أقصر حل: %n&#xa0;نقلة</numerusform>
+            <numerusform>أقصر حل: %n&#xa0;نقلة</numerusform>
         </translation>
     </message>
 </context>

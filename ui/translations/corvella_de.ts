@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Optimal: noch 1 Zug</translation>
+        <translation>Optimal: noch 1&#xa0;Zug</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Optimal: noch %n Zug</numerusform>
-            <numerusform>Optimal: noch %n Züge</numerusform>
+            <numerusform>Optimal: noch %n&#xa0;Zug</numerusform>
+            <numerusform>Optimal: noch %n&#xa0;Züge</numerusform>
         </translation>
     </message>
     <message>
@@ -50,17 +50,17 @@
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Neues Spiel</translation>
+        <translation>%1: ein neues Spiel beginnen</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Pause oder Fortsetzen</translation>
+        <translation>%1: pausieren oder fortsetzen</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Tipp, der beste nächste Zug</translation>
+        <translation>%1: den besten nächsten Zug als Tipp zeigen</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -70,17 +70,17 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Letzten Zug zurücknehmen</translation>
+        <translation>%1: den letzten Zug zurücknehmen</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Tastenkürzel</translation>
+        <translation>%1: die Tastenkürzel anzeigen</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Beenden</translation>
+        <translation>%1: das Spiel beenden</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
@@ -104,7 +104,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-Das Schiebepuzzle mit 4 × 4 Feldern: Schieben Sie die fünfzehn Plättchen wieder in die richtige Reihenfolge.
+Das Schiebepuzzle mit 4&#xa0;×&#xa0;4&#xa0;Feldern: Schieben Sie die fünfzehn Plättchen wieder in die richtige Reihenfolge.
 
 Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
@@ -222,7 +222,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>Diese Partie wird nicht in die Bestenliste aufgenommen.</translation>
+        <translation>Zählt nicht für die Bestenliste</translation>
     </message>
 </context>
 <context>

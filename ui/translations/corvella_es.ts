@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Solución óptima: falta 1 movimiento</translation>
+        <translation>Solución óptima: falta 1&#xa0;movimiento</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Solución óptima: falta %n movimiento</numerusform>
-            <numerusform>Solución óptima: faltan %n movimientos</numerusform>
+            <numerusform>Solución óptima: falta %n&#xa0;movimiento</numerusform>
+            <numerusform>Solución óptima: faltan %n&#xa0;movimientos</numerusform>
         </translation>
     </message>
     <message>
@@ -45,22 +45,22 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Flechas: deslizan la ficha que está junto al hueco en la dirección de la flecha</translation>
+        <translation>Flechas: deslizar la ficha que está junto al hueco en la dirección de la flecha</translation>
     </message>
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Nueva partida</translation>
+        <translation>%1: empezar una partida nueva</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Pausar o reanudar</translation>
+        <translation>%1: pausar o reanudar la partida</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Pista, el mejor movimiento siguiente</translation>
+        <translation>%1: pedir una pista, el mejor movimiento siguiente</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -70,17 +70,17 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Deshacer el último movimiento</translation>
+        <translation>%1: deshacer el último movimiento</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Atajos de teclado</translation>
+        <translation>%1: ver los atajos de teclado</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Salir</translation>
+        <translation>%1: salir del juego</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
@@ -104,7 +104,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-El rompecabezas deslizante de 4 × 4: desliza las quince fichas hasta dejarlas en orden.
+El rompecabezas deslizante de 4&#xa0;×&#xa0;4: desliza las quince fichas hasta dejarlas en orden.
 
 Publicado bajo la licencia MIT.</translation>
     </message>
@@ -137,17 +137,17 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>¡%1 puesto en movimientos! ¿Cómo te llamas?</translation>
+        <translation>¡%1&#xa0;puesto en movimientos! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>¡%1 puesto en tiempo! ¿Cómo te llamas?</translation>
+        <translation>¡%1&#xa0;puesto en tiempo! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>¡%1 puesto en movimientos y %2 puesto en tiempo! ¿Cómo te llamas?</translation>
+        <translation>¡%1&#xa0;puesto en movimientos y %2&#xa0;puesto en tiempo! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -175,7 +175,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
-        <translation>Esta partida no entra en los récords porque se usó una pista.</translation>
+        <translation>Esta partida no ha entrado en los récords porque has usado una pista.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
@@ -218,7 +218,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>
-        <translation>Pulsa F3 para reanudar</translation>
+        <translation>F3 para reanudar</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
@@ -341,7 +341,7 @@ Publicado bajo la licencia MIT.</translation>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>¡Nuevo récord!</translation>
+        <translation>¡Entras en los récords!</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>

@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Solution optimale&#xa0;: encore 1 coup</translation>
+        <translation>Solution optimale&#xa0;: encore 1&#xa0;coup</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Solution optimale&#xa0;: encore %n coup</numerusform>
-            <numerusform>Solution optimale&#xa0;: encore %n coups</numerusform>
+            <numerusform>Solution optimale&#xa0;: encore %n&#xa0;coup</numerusform>
+            <numerusform>Solution optimale&#xa0;: encore %n&#xa0;coups</numerusform>
         </translation>
     </message>
     <message>
@@ -50,17 +50,17 @@
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1&#xa0;: Nouvelle partie</translation>
+        <translation>%1&#xa0;: commencer une nouvelle partie</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1&#xa0;: Pause ou Reprendre</translation>
+        <translation>%1&#xa0;: mettre la partie en pause ou la reprendre</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1&#xa0;: Indice, le meilleur coup à jouer</translation>
+        <translation>%1&#xa0;: demander un indice, le meilleur coup à jouer</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -70,17 +70,17 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1&#xa0;: Annuler le dernier coup</translation>
+        <translation>%1&#xa0;: annuler le dernier coup</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1&#xa0;: Raccourcis clavier</translation>
+        <translation>%1&#xa0;: afficher les raccourcis clavier</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1&#xa0;: Quitter</translation>
+        <translation>%1&#xa0;: quitter le jeu</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
@@ -104,7 +104,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-Le taquin de 4&#xa0;×&#xa0;4 cases&#xa0;: remettez les quinze pièces dans l’ordre en les faisant glisser.
+Le taquin de 4&#xa0;×&#xa0;4&#xa0;cases&#xa0;: remettez les quinze pièces dans l’ordre en les faisant glisser.
 
 Distribué sous licence MIT.</translation>
     </message>
@@ -137,17 +137,17 @@ Distribué sous licence MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Vous prenez la %1 place aux coups&#x202f;! Quel est votre nom&#x202f;?</translation>
+        <translation>Vous prenez la %1&#xa0;place aux coups&#x202f;! Quel est votre nom&#x202f;?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Vous prenez la %1 place au temps&#x202f;! Quel est votre nom&#x202f;?</translation>
+        <translation>Vous prenez la %1&#xa0;place au temps&#x202f;! Quel est votre nom&#x202f;?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Vous prenez la %1 place aux coups et la %2 au temps&#x202f;! Quel est votre nom&#x202f;?</translation>
+        <translation>Vous prenez la %1&#xa0;place aux coups et la %2 au temps&#x202f;! Quel est votre nom&#x202f;?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -218,7 +218,7 @@ Distribué sous licence MIT.</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>
-        <translation>Appuyez sur F3 pour reprendre</translation>
+        <translation>F3&#xa0;: reprendre</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>

@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Soluzione ottimale: manca 1 mossa</translation>
+        <translation>Soluzione ottimale: manca 1&#xa0;mossa</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Soluzione ottimale: manca %n mossa</numerusform>
-            <numerusform>Soluzione ottimale: mancano %n mosse</numerusform>
+            <numerusform>Soluzione ottimale: manca %n&#xa0;mossa</numerusform>
+            <numerusform>Soluzione ottimale: mancano %n&#xa0;mosse</numerusform>
         </translation>
     </message>
     <message>
@@ -50,17 +50,17 @@
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Nuova partita</translation>
+        <translation>%1: avvia una nuova partita</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Pausa o Riprendi</translation>
+        <translation>%1: mette in pausa o riprende la partita</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Suggerimento, la mossa migliore da fare</translation>
+        <translation>%1: suggerisce la mossa migliore da fare</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -70,17 +70,17 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Annulla ultima mossa</translation>
+        <translation>%1: annulla l’ultima mossa</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Scorciatoie da tastiera</translation>
+        <translation>%1: mostra le scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Esci</translation>
+        <translation>%1: chiude il gioco</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
@@ -104,7 +104,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-Il gioco del quindici su 4 × 4 caselle: fai scorrere le quindici tessere finché non tornano in ordine.
+Il gioco del quindici su 4&#xa0;×&#xa0;4&#xa0;caselle: fai scorrere le quindici tessere finché non tornano in ordine.
 
 Distribuito con licenza MIT.</translation>
     </message>
@@ -137,17 +137,17 @@ Distribuito con licenza MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Hai conquistato il %1 posto per le mosse! Come ti chiami?</translation>
+        <translation>Hai conquistato il %1&#xa0;posto per le mosse! Come ti chiami?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Hai conquistato il %1 posto per il tempo! Come ti chiami?</translation>
+        <translation>Hai conquistato il %1&#xa0;posto per il tempo! Come ti chiami?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Hai conquistato il %1 posto per le mosse e il %2 per il tempo! Come ti chiami?</translation>
+        <translation>Hai conquistato il %1&#xa0;posto per le mosse e il %2 per il tempo! Come ti chiami?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -276,7 +276,7 @@ Distribuito con licenza MIT.</translation>
     <name>corvella::KeyCatcher</name>
     <message>
         <source>Board</source>
-        <translation>Tavoliere</translation>
+        <translation>Griglia di gioco</translation>
     </message>
     <message>
         <source>Arrow keys slide a tile into the blank</source>
@@ -314,7 +314,7 @@ Distribuito con licenza MIT.</translation>
     </message>
     <message>
         <source>Your Scores:</source>
-        <translation>Tua partita:</translation>
+        <translation>La tua partita:</translation>
     </message>
     <message>
         <source>Highscores for Moves</source>
@@ -341,12 +341,12 @@ Distribuito con licenza MIT.</translation>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>Nuovo record!</translation>
+        <translation>In classifica!</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>
         <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
-        <translation>«Mi chiamo:</translation>
+        <translation>«Mi chiamo</translation>
     </message>
     <message>
         <source>My name is</source>

@@ -25,13 +25,13 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>最短であと1手</translation>
+        <translation>最短あと1手</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>最短であと%n手</numerusform>
+            <numerusform>最短あと%n手</numerusform>
         </translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>矢印キー: 空きマスの隣のタイルを矢印の向きに動かす</translation>
+        <translation>矢印キー: タイルを動かす</translation>
     </message>
     <message>
         <source>%1: New Game</source>
@@ -64,7 +64,7 @@
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: 計算中のヒントを中止、または表示を消す</translation>
+        <translation>%1: ヒントの中止・非表示</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
@@ -84,7 +84,9 @@
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
         <extracomment>%1, %2 and %3 are the keys that open the File, Game and Help menus</extracomment>
-        <translation>%1、%2、%3: 「ファイル」「ゲーム」「ヘルプ」メニューを開く。続けて下線の付いた文字で項目を選ぶ</translation>
+        <translation>%1、%2、%3:
+メニューを開き、
+下線の文字で項目を選ぶ</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -103,9 +105,11 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-4×4マスのスライドパズル。15枚のタイルを動かして、元の順番に並べ直しましょう。
+4×4マスのスライドパズル。
+15枚のタイルを動かして、
+元の順に並べ直しましょう。
 
-MITライセンスで公開されています。</translation>
+MITライセンスです。</translation>
     </message>
 </context>
 <context>
@@ -213,7 +217,7 @@ MITライセンスで公開されています。</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation>一時停止中</translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>
@@ -221,7 +225,7 @@ MITライセンスで公開されています。</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>このゲームはハイスコア対象外です。</translation>
+        <translation>ランク対象外</translation>
     </message>
 </context>
 <context>

@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Kortste oplossing: nog 1 zet</translation>
+        <translation>Kortste oplossing: nog 1&#xa0;zet</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Kortste oplossing: nog %n zet</numerusform>
-            <numerusform>Kortste oplossing: nog %n zetten</numerusform>
+            <numerusform>Kortste oplossing: nog %n&#xa0;zet</numerusform>
+            <numerusform>Kortste oplossing: nog %n&#xa0;zetten</numerusform>
         </translation>
     </message>
     <message>
@@ -50,7 +50,7 @@
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Nieuw spel</translation>
+        <translation>%1: een nieuw spel beginnen</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
@@ -60,7 +60,7 @@
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Tip, de beste volgende zet</translation>
+        <translation>%1: de beste volgende zet als tip tonen</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -70,17 +70,17 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Laatste zet ongedaan maken</translation>
+        <translation>%1: de laatste zet ongedaan maken</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Sneltoetsen</translation>
+        <translation>%1: de sneltoetsen tonen</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Afsluiten</translation>
+        <translation>%1: het spel afsluiten</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
@@ -104,7 +104,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-De schuifpuzzel van 4 × 4: schuif de vijftien tegels weer op volgorde.
+De schuifpuzzel van 4&#xa0;×&#xa0;4: schuif de vijftien tegels weer op volgorde.
 
 Uitgebracht onder de MIT-licentie.</translation>
     </message>
@@ -137,17 +137,17 @@ Uitgebracht onder de MIT-licentie.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Je staat op de %1 plaats voor zetten! Hoe heet je?</translation>
+        <translation>Je staat op de %1&#xa0;plaats bij de minste zetten! Hoe heet je?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Je staat op de %1 plaats voor tijd! Hoe heet je?</translation>
+        <translation>Je staat op de %1&#xa0;plaats bij de snelste tijden! Hoe heet je?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Je staat op de %1 plaats voor zetten en op de %2 voor tijd! Hoe heet je?</translation>
+        <translation>Je staat op de %1&#xa0;plaats bij de minste zetten en op de %2&#xa0;plaats bij de snelste tijden! Hoe heet je?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -214,7 +214,7 @@ Uitgebracht onder de MIT-licentie.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation>Gepauzeerd</translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Press F3 to resume</source>

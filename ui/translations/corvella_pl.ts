@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Optymalnie: jeszcze 1 ruch</translation>
+        <translation>Najkrócej: 1&#xa0;ruch</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Optymalnie: jeszcze %n ruch</numerusform>
-            <numerusform>Optymalnie: jeszcze %n ruchy</numerusform>
-            <numerusform>Optymalnie: jeszcze %n ruchów</numerusform>
+            <numerusform>Najkrócej: %n&#xa0;ruch</numerusform>
+            <numerusform>Najkrócej: %n&#xa0;ruchy</numerusform>
+            <numerusform>Najkrócej: %n&#xa0;ruchów</numerusform>
         </translation>
     </message>
     <message>
@@ -46,22 +46,22 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Strzałki: przesuwają kafelek obok pustego pola w kierunku strzałki</translation>
+        <translation>Strzałki: przesuwają kafelek obok pustego pola w&#xa0;kierunku strzałki</translation>
     </message>
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Nowa gra</translation>
+        <translation>%1: zaczyna nową grę</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Wstrzymaj lub wznów</translation>
+        <translation>%1: wstrzymuje lub wznawia grę</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Podpowiedź, najlepszy następny ruch</translation>
+        <translation>%1: podpowiada najlepszy następny ruch</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -71,17 +71,17 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Cofnij ostatni ruch</translation>
+        <translation>%1: cofa ostatni ruch</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Skróty klawiszowe</translation>
+        <translation>%1: pokazuje skróty klawiszowe</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Zakończ</translation>
+        <translation>%1: kończy grę</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>About Corvella</source>
-        <translation>O programie Corvella</translation>
+        <translation>O&#xa0;programie Corvella</translation>
     </message>
     <message>
         <source>Corvella %1
@@ -105,7 +105,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-Piętnastka na planszy 4 × 4: przesuwaj piętnaście kafelków, aż znów ułożą się po kolei.
+Piętnastka na planszy 4&#xa0;×&#xa0;4: przesuwaj piętnaście kafelków, aż znów ułożą się po kolei.
 
 Udostępniono na licencji MIT.</translation>
     </message>
@@ -138,27 +138,27 @@ Udostępniono na licencji MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Zdobywasz %1 miejsce w kategorii ruchów! Jak się nazywasz?</translation>
+        <translation>Zdobywasz %1&#xa0;miejsce w&#xa0;kategorii ruchów! Jak się nazywasz?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Zdobywasz %1 miejsce w kategorii czasu! Jak się nazywasz?</translation>
+        <translation>Zdobywasz %1&#xa0;miejsce w&#xa0;kategorii czasu! Jak się nazywasz?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Zdobywasz %1 miejsce w kategorii ruchów i %2 w kategorii czasu! Jak się nazywasz?</translation>
+        <translation>Zdobywasz %1&#xa0;miejsce w&#xa0;kategorii ruchów i&#xa0;%2 w&#xa0;kategorii czasu! Jak się nazywasz?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
-        <translation>Nie udało się wyczyścić najlepszych wyników w „%1”: %2</translation>
+        <translation>Nie udało się wyczyścić najlepszych wyników w&#xa0;„%1”: %2</translation>
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
-        <translation>Nie udało się zapisać najlepszych wyników w „%1”: %2</translation>
+        <translation>Nie udało się zapisać najlepszych wyników w&#xa0;„%1”: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -172,7 +172,7 @@ Udostępniono na licencji MIT.</translation>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>plik „%1”, pozostały po wcześniejszym zapisie, stoi na przeszkodzie i nie da się go usunąć: %2</translation>
+        <translation>plik „%1”, pozostały po wcześniejszym zapisie, stoi na przeszkodzie i&#xa0;nie da się go usunąć: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
@@ -180,7 +180,7 @@ Udostępniono na licencji MIT.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
-        <translation>plik wyników jest w użyciu</translation>
+        <translation>plik wyników jest w&#xa0;użyciu</translation>
     </message>
     <message>
         <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
@@ -189,12 +189,12 @@ Udostępniono na licencji MIT.</translation>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>„%1” to dowiązanie symboliczne utworzone przez innego użytkownika w katalogu, w którym mogą zapisywać także inni; gra z niego nie korzysta</translation>
+        <translation>„%1” to dowiązanie symboliczne utworzone przez innego użytkownika w&#xa0;katalogu, w&#xa0;którym mogą zapisywać także inni; gra z&#xa0;niego nie korzysta</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
         <extracomment>After a failed save: the won game is still in memory</extracomment>
-        <translation>Twoja partia czeka w pamięci, aż uda się ją zapisać: spróbuj ponownie albo zrezygnuj, a nie trafi do najlepszych wyników.</translation>
+        <translation>Twoja partia czeka w&#xa0;pamięci, aż uda się ją zapisać: spróbuj ponownie albo zrezygnuj, a&#xa0;nie trafi do najlepszych wyników.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
@@ -223,7 +223,7 @@ Udostępniono na licencji MIT.</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>Ta partia nie trafi do najlepszych wyników.</translation>
+        <translation>Poza listą najlepszych</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@ Udostępniono na licencji MIT.</translation>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>Najlepszy następny ruch; partia z podpowiedzią nie trafia do najlepszych wyników</translation>
+        <translation>Najlepszy następny ruch; partia z&#xa0;podpowiedzią nie trafia do najlepszych wyników</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -270,7 +270,7 @@ Udostępniono na licencji MIT.</translation>
     </message>
     <message>
         <source>&amp;About Corvella</source>
-        <translation>&amp;O programie Corvella</translation>
+        <translation>&amp;O&#xa0;programie Corvella</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@ Udostępniono na licencji MIT.</translation>
     </message>
     <message>
         <source>You won!</source>
-        <translation>Wygrywasz!</translation>
+        <translation>Wygrana!</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@ Udostępniono na licencji MIT.</translation>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>Nowy rekord!</translation>
+        <translation>Na liście najlepszych!</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>

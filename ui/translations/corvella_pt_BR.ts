@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Solução ótima: falta 1 jogada</translation>
+        <translation>Solução ótima: falta 1&#xa0;jogada</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Solução ótima: falta %n jogada</numerusform>
-            <numerusform>Solução ótima: faltam %n jogadas</numerusform>
+            <numerusform>Solução ótima: falta %n&#xa0;jogada</numerusform>
+            <numerusform>Solução ótima: faltam %n&#xa0;jogadas</numerusform>
         </translation>
     </message>
     <message>
@@ -50,17 +50,17 @@
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Novo jogo</translation>
+        <translation>%1: começar uma nova partida</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Pausar ou Continuar</translation>
+        <translation>%1: pausar ou continuar a partida</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Dica, a melhor jogada a seguir</translation>
+        <translation>%1: pedir uma dica, a melhor jogada a seguir</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -70,17 +70,17 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Desfazer última jogada</translation>
+        <translation>%1: desfazer a última jogada</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Atalhos de teclado</translation>
+        <translation>%1: mostrar os atalhos de teclado</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Sair</translation>
+        <translation>%1: sair do jogo</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
@@ -104,7 +104,7 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-O quebra-cabeça deslizante 4 × 4: deslize as quinze peças até colocá-las novamente em ordem.
+O quebra-cabeça deslizante 4&#xa0;×&#xa0;4: deslize as quinze peças até colocá-las novamente em ordem.
 
 Distribuído sob a licença MIT.</translation>
     </message>
@@ -137,17 +137,17 @@ Distribuído sob a licença MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Você ficou em %1 lugar em jogadas! Como você se chama?</translation>
+        <translation>Você ficou em %1&#xa0;lugar em jogadas! Como você se chama?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Você ficou em %1 lugar em tempo! Como você se chama?</translation>
+        <translation>Você ficou em %1&#xa0;lugar em tempo! Como você se chama?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Você ficou em %1 lugar em jogadas e em %2 em tempo! Como você se chama?</translation>
+        <translation>Você ficou em %1&#xa0;lugar em jogadas e em %2&#xa0;lugar em tempo! Como você se chama?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -245,7 +245,7 @@ Distribuído sob a licença MIT.</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation>&amp;Novo jogo</translation>
+        <translation>&amp;Nova partida</translation>
     </message>
     <message>
         <source>&amp;Undo Last Move</source>
@@ -341,12 +341,12 @@ Distribuído sob a licença MIT.</translation>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>Novo recorde!</translation>
+        <translation>Entrou nos recordes!</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>
         <extracomment>Opens the quotation that the name box and the closing quotation mark end</extracomment>
-        <translation>“Me chamo:</translation>
+        <translation>“Me chamo</translation>
     </message>
     <message>
         <source>My name is</source>

@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Минимум ещё 1 ход</translation>
+        <translation>Минимум ещё 1&#xa0;ход</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Минимум ещё %n ход</numerusform>
-            <numerusform>Минимум ещё %n хода</numerusform>
-            <numerusform>Минимум ещё %n ходов</numerusform>
+            <numerusform>Минимум ещё %n&#xa0;ход</numerusform>
+            <numerusform>Минимум ещё %n&#xa0;хода</numerusform>
+            <numerusform>Минимум ещё %n&#xa0;ходов</numerusform>
         </translation>
     </message>
     <message>
@@ -46,42 +46,42 @@
     <name>HelpDialogs</name>
     <message>
         <source>Arrow keys: slide the tile next to the blank in the arrow&apos;s direction</source>
-        <translation>Стрелки: сдвинуть фишку рядом с пустой клеткой в сторону стрелки</translation>
+        <translation>Стрелки: сдвинуть фишку рядом с&#xa0;пустой клеткой в&#xa0;сторону стрелки</translation>
     </message>
     <message>
         <source>%1: New Game</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Новая игра</translation>
+        <translation>%1: начать новую игру</translation>
     </message>
     <message>
         <source>%1: Pause or Resume</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Пауза или продолжение</translation>
+        <translation>%1: поставить игру на&#xa0;паузу или продолжить</translation>
     </message>
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Подсказка — лучший следующий ход</translation>
+        <translation>%1: подсказать лучший следующий ход</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: остановить поиск подсказки или скрыть её текст</translation>
+        <translation>%1: прервать поиск подсказки или убрать её</translation>
     </message>
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Отменить последний ход</translation>
+        <translation>%1: отменить последний ход</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Горячие клавиши</translation>
+        <translation>%1: показать горячие клавиши</translation>
     </message>
     <message>
         <source>%1: Exit</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: Выход</translation>
+        <translation>%1: выйти из&#xa0;игры</translation>
     </message>
     <message>
         <source>%1, %2, %3: open the File, Game or Help menu; then the underlined letter chooses an item</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>About Corvella</source>
-        <translation>О программе Corvella</translation>
+        <translation>О&#xa0;программе Corvella</translation>
     </message>
     <message>
         <source>Corvella %1
@@ -105,9 +105,9 @@ Released under the MIT License.</source>
         <extracomment>%1 is the version</extracomment>
         <translation>Corvella %1
 
-Пятнашки на поле 4 × 4: передвигайте пятнадцать фишек, пока они снова не встанут по порядку.
+Пятнашки на&#xa0;поле 4&#xa0;×&#xa0;4: передвигайте пятнадцать фишек, пока они снова не встанут по&#xa0;порядку.
 
-Распространяется по лицензии MIT.</translation>
+Распространяется по&#xa0;лицензии MIT.</translation>
     </message>
 </context>
 <context>
@@ -138,27 +138,27 @@ Released under the MIT License.</source>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Вы заняли %1 место по числу ходов! Как вас зовут?</translation>
+        <translation>Вы заняли %1&#xa0;место по&#xa0;числу ходов! Как вас зовут?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>Вы заняли %1 место по времени! Как вас зовут?</translation>
+        <translation>Вы заняли %1&#xa0;место по&#xa0;времени! Как вас зовут?</translation>
     </message>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>Вы заняли %1 место по числу ходов и %2 по времени! Как вас зовут?</translation>
+        <translation>Вы заняли %1&#xa0;место по&#xa0;числу ходов и&#xa0;%2 по&#xa0;времени! Как вас зовут?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
         <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
-        <translation>Не удалось сбросить рекорды в файле «%1»: %2</translation>
+        <translation>Не удалось сбросить рекорды в&#xa0;файле «%1»: %2</translation>
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: %2</source>
         <extracomment>%1 is the score file&apos;s path, %2 the reason</extracomment>
-        <translation>Не удалось сохранить рекорды в файл «%1»: %2</translation>
+        <translation>Не удалось сохранить рекорды в&#xa0;файл «%1»: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -172,11 +172,11 @@ Released under the MIT License.</source>
     <message>
         <source>&quot;%1&quot;, left by an earlier save, is in the way and cannot be removed: %2</source>
         <extracomment>%1 is the leftover file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation>Файл «%1», оставшийся от прошлого сохранения, мешает, а удалить его не удаётся: %2</translation>
+        <translation>Файл «%1», оставшийся от&#xa0;прошлого сохранения, мешает, а&#xa0;удалить его не удаётся: %2</translation>
     </message>
     <message>
         <source>This game was not ranked in the high scores, because a hint was used.</source>
-        <translation>Эта партия не попала в рекорды, так как использовалась подсказка.</translation>
+        <translation>Эта партия не попала в&#xa0;рекорды, так как использовалась подсказка.</translation>
     </message>
     <message>
         <source>the score file is in use</source>
@@ -184,17 +184,17 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>it has more than one name (a hard link), so it may be any file of yours; it is neither read nor written</source>
-        <translation>у файла больше одного имени (жёсткая ссылка), так что это может быть любой ваш файл; он не читается и не записывается</translation>
+        <translation>у&#xa0;файла больше одного имени (жёсткая ссылка), так что это может быть любой ваш файл; он не читается и&#xa0;не записывается</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a symbolic link another user made in a folder others may write to; it is not followed</source>
         <extracomment>%1 is the path of the link</extracomment>
-        <translation>«%1» — символическая ссылка, которую другой пользователь создал в папке, куда могут записывать и другие; переход по ней не выполняется</translation>
+        <translation>«%1»&#xa0;— символическая ссылка, которую другой пользователь создал в&#xa0;папке, куда могут записывать и&#xa0;другие; переход по&#xa0;ней не выполняется</translation>
     </message>
     <message>
         <source>Your game is kept until it is saved: try again, or give up and leave it out of the high scores.</source>
         <extracomment>After a failed save: the won game is still in memory</extracomment>
-        <translation>Партия не потеряна: она хранится, пока её не удастся сохранить. Попробуйте ещё раз или откажитесь — тогда она не попадёт в рекорды.</translation>
+        <translation>Партия не потеряна: она хранится, пока её не удастся сохранить. Попробуйте ещё раз или откажитесь&#xa0;— тогда она не попадёт в&#xa0;рекорды.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
@@ -219,11 +219,11 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>Press F3 to resume</source>
-        <translation>F3 — продолжить</translation>
+        <translation>F3&#xa0;— продолжить</translation>
     </message>
     <message>
         <source>This game will not enter the high scores.</source>
-        <translation>Эта партия не попадёт в рекорды.</translation>
+        <translation>Эта партия не попадёт в&#xa0;рекорды.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>Лучший следующий ход; партия с подсказкой не попадает в рекорды</translation>
+        <translation>Лучший следующий ход; партия с&#xa0;подсказкой не попадает в&#xa0;рекорды</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -270,7 +270,7 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>&amp;About Corvella</source>
-        <translation>&amp;О программе Corvella</translation>
+        <translation>&amp;О&#xa0;программе Corvella</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>Arrow keys slide a tile into the blank</source>
-        <translation>Стрелки сдвигают фишку в пустую клетку</translation>
+        <translation>Стрелки сдвигают фишку в&#xa0;пустую клетку</translation>
     </message>
 </context>
 <context>
@@ -299,11 +299,11 @@ Released under the MIT License.</source>
     <name>corvella::frmHS</name>
     <message>
         <source>Corvella High Scores</source>
-        <translation>Corvella — рекорды</translation>
+        <translation>Corvella&#xa0;— рекорды</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -319,11 +319,11 @@ Released under the MIT License.</source>
     </message>
     <message>
         <source>Highscores for Moves</source>
-        <translation>По числу ходов</translation>
+        <translation>По&#xa0;числу ходов</translation>
     </message>
     <message>
         <source>Highscores for Time</source>
-        <translation>По времени</translation>
+        <translation>По&#xa0;времени</translation>
     </message>
     <message>
         <source>First Place:</source>
@@ -342,7 +342,7 @@ Released under the MIT License.</source>
     <name>corvella::frmInputName</name>
     <message>
         <source>You Got a Highscore!</source>
-        <translation>Новый рекорд!</translation>
+        <translation>Вы в&#xa0;таблице рекордов!</translation>
     </message>
     <message>
         <source>&quot;My name is:</source>
