@@ -21,6 +21,7 @@
 
 #include "ScoreAnswer.h"
 #include "ScoreFile.h"
+#include "ScoreFileWrite.h"
 #include "ScoreRequest.h"
 
 #ifndef CORVELLA_SHARED_SCORE_FILE
@@ -81,17 +82,7 @@ std::optional<std::string> ReadInput() {
 }
 
 bool WriteOut(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return !WriteAll(STDOUT_FILENO, bytes);
 }
 
 // Gives up the group's right for good: real, effective and saved group all the player's, and
