@@ -32,7 +32,7 @@ apt-get install -y -qq --no-install-recommends "$(realpath "$1")" >/dev/null
 
 [[ $(stat -c '%U:%G %a %h' "$table") == 'root:games 660 1' ]] \
     || fail "the table is $(stat -c '%U:%G %a %h' "$table")"
-[[ $(head -c ${#lines} "$table") == "$lines" ]] || fail "the table's 18 lines changed"
+cmp -s -n ${#lines} <(printf '%s' "$lines") "$table" || fail "the table's 18 lines changed"
 size=$(stat -c %s "$table")
 ((size == 262145)) || fail "the table is $size bytes, not the 262145 the helper reads"
 echo "the table: $(stat -c '%U:%G %a, %h name, %s bytes' "$table"), its 18 lines kept"
