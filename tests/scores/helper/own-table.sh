@@ -69,7 +69,7 @@ dropped_before_use() {
 fresh
 ask 'save 40 50\nNobody\n' >/dev/null
 for request in 'load\n' 'save 30 40\nNobody\n' 'clear\n'; do
-    printf "$request" | strace -qq -o "$trace" -e trace=execve,openat,flock,setresgid,pread64,write,pwrite64 \
+    printf '%b' "$request" | strace -qq -o "$trace" -e trace=execve,openat,flock,setresgid,pread64,write,pwrite64 \
         setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$helper" >/dev/null || true
     verdict=$(dropped_before_use)
     [[ $verdict == ok ]] || fail "${request%%\\n*}: $verdict"$'\n'"$(cat "$trace")"
