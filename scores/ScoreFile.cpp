@@ -84,12 +84,18 @@ std::optional<FailureReason> ChangeLocked(const ScoreFilePlace& place, const Sco
     return WriteScoreFile(place, lock, ScoreFileBytes(*table), rules.evenReadOnly);
 }
 
+// Whether the work on the opened file may go on: told to `opened`, when there is one.
+bool MayGoOn(const ScoreFile::Opened& opened) {
+    return !opened || opened();
+}
+
 // The work of UpdateScores and ResetScores, in three steps: find the file by the rule on links
 // and lock it, read the table it holds, write what the change makes of it. A link that takes the
-// file's place while it is being locked sends it back to the first step. Nothing on success,
-// otherwise the reason.
+// file's place while it is being locked sends it back to the first step; `opened` is told once
+// the lock is held. Nothing on success, otherwise the reason.
 std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile::Change& change,
-                                        const ChangeRules& rules, const LockWaitSign& sign) {
+                                        const ChangeRules& rules, const LockWaitSign& sign,
+                                        const ScoreFile::Opened& opened) {
     for (int found = 0; found < kFinds; ++found) {
         std::variant<ScoreFilePlace, FailureReason> where = FindScoreFile(path);
         if (const auto* reason = std::get_if<FailureReason>(&where)) {
@@ -102,6 +108,9 @@ std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile
         ScoreFileLock lock(place);
         std::optional<FailureReason> reason = lock.TakeExclusive(kChangeLockWait, sign);
         if (!reason) {
+            if (!MayGoOn(opened)) {
+                return SystemFailure(errno);
+            }
             return ChangeLocked(place, lock, change, rules);
         }
         if (!lock.LinkAppeared()) {
@@ -113,7 +122,8 @@ std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile
 
 }  // namespace
 
-ScoreFile::ScoreFile(std::string path) : path_(std::move(path)) {}
+ScoreFile::ScoreFile(std::string path, Opened opened)
+    : path_(std::move(path)), opened_(std::move(opened)) {}
 
 ScoreTable ScoreFile::LoadScores(const LockWaitSign& sign) const {
     // Shared, so a load never sees a file in the middle of an in-place rewrite. A copy that keeps
@@ -124,7 +134,7 @@ ScoreTable ScoreFile::LoadScores(const LockWaitSign& sign) const {
         return ScoreTable::Default();
     }
     ScoreFileLock lock(*place);
-    if (!lock.TakeShared(kLoadLockWait, sign)) {
+    if (!lock.TakeShared(kLoadLockWait, sign) || !MayGoOn(opened_)) {
         return ScoreTable::Default();
     }
     return ReadTable(lock.ReadFd()).value_or(ScoreTable::Default());
@@ -132,7 +142,7 @@ ScoreTable ScoreFile::LoadScores(const LockWaitSign& sign) const {
 
 std::optional<ScoreFileFailure> ScoreFile::UpdateScores(const Change& change,
                                                         const LockWaitSign& sign) const {
-    if (std::optional<FailureReason> reason = ChangeFile(path_, change, {}, sign)) {
+    if (std::optional<FailureReason> reason = ChangeFile(path_, change, {}, sign, opened_)) {
         return ScoreFileFailure{ScoreFileFailure::Operation::Save, path_, std::move(*reason)};
     }
     return std::nullopt;
@@ -164,7 +174,7 @@ std::optional<ScoreFileFailure> ScoreFile::ResetScores(const LockWaitSign& sign)
     // or one with other permissions.
     const auto toDefault = [](const ScoreTable&) { return ScoreTable::Default(); };
     const ChangeRules rules{.onlyIfExists = true, .evenReadOnly = true, .keepsNothing = true};
-    if (std::optional<FailureReason> reason = ChangeFile(path_, toDefault, rules, sign)) {
+    if (std::optional<FailureReason> reason = ChangeFile(path_, toDefault, rules, sign, opened_)) {
         return ScoreFileFailure{ScoreFileFailure::Operation::Clear, path_, std::move(*reason)};
     }
     return std::nullopt;

@@ -26,7 +26,13 @@ namespace corvella {
 // changed since, and a load never sees a file half rewritten.
 class ScoreFile : public ScoreStore {
   public:
-    explicit ScoreFile(std::string path);
+    // Called once per operation, as soon as the file is open and locked (a load's: open, locked
+    // or not) and before a byte of it is read or written; false (with errno) ends the operation
+    // there: a load gives the default table, a change fails and leaves the file as it is. The
+    // set-group-id helper gives up its group here, working on from what it opened with it.
+    using Opened = std::function<bool()>;
+
+    explicit ScoreFile(std::string path, Opened opened = {});
 
     // The table in the file; the default table when the file is missing, is not a regular file
     // with one name, cannot be opened or read, or does not hold one (see ParseScoreTable). Never
@@ -64,6 +70,7 @@ class ScoreFile : public ScoreStore {
 
   private:
     std::string path_;
+    Opened opened_;
 };
 
 }  // namespace corvella

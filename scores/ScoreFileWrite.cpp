@@ -24,23 +24,6 @@ bool IsRefusal(int error) {
     return error == EACCES || error == EPERM;
 }
 
-// Writes all of `bytes` at the descriptor's position, going on after short writes. The errno of
-// a failed write.
-std::optional<int> WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return written < 0 ? errno : EIO;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return std::nullopt;
-}
-
 // Why a new file could not replace the old one, and whether the folder refused it, which writing
 // the old file in place may get around.
 struct ReplaceFailure {
@@ -212,6 +195,20 @@ std::optional<int> RewriteInPlace(int fd, const std::string& bytes) {
 }
 
 }  // namespace
+
+std::optional<int> WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? errno : EIO;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return std::nullopt;
+}
 
 std::optional<FailureReason> WriteScoreFile(const ScoreFilePlace& place, const ScoreFileLock& lock,
                                             const std::string& bytes, bool evenReadOnly) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ScoreFileFailure.h"
 #include "ScoreFileLock.h"
@@ -21,5 +22,10 @@ namespace corvella {
 // which case it is replaced where the folder allows. Nothing on success, otherwise the reason.
 std::optional<FailureReason> WriteScoreFile(const ScoreFilePlace& place, const ScoreFileLock& lock,
                                             const std::string& bytes, bool evenReadOnly);
+
+// Writes all of `bytes` at the descriptor's position, going on after short and interrupted
+// writes. Nothing once all are written, otherwise the errno of the failed write (EIO for one that
+// wrote nothing and gave no reason).
+std::optional<int> WriteAll(int fd, std::string_view bytes);
 
 }  // namespace corvella

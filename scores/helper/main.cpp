@@ -4,8 +4,9 @@
 // request from standard input (see ScoreRequest), answers on standard output (see ScoreAnswer)
 // and exits 0; exits 2 without touching anything for anything that is not a request. Trusts
 // nothing of its caller: the environment, open descriptors, signal dispositions and file-size
-// limit it was given are dropped first, the group's right is held only while the table is worked
-// on, and an alarm ends it within seconds whatever it is given.
+// limit it was given are dropped first, the group's right is held only to open and lock the
+// table (then given up for good, before a byte of it is read, parsed or written through what was
+// opened), and an alarm ends it within seconds whatever it is given.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -20,6 +21,7 @@
 
 #include "ScoreAnswer.h"
 #include "ScoreFile.h"
+#include "ScoreFileWrite.h"
 #include "ScoreRequest.h"
 
 #ifndef CORVELLA_SHARED_SCORE_FILE
@@ -80,15 +82,24 @@ std::optional<std::string> ReadInput() {
 }
 
 bool WriteOut(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    return !WriteAll(STDOUT_FILENO, bytes);
+}
+
+// Gives up the group's right for good: real, effective and saved group all the player's, and
+// checked to be so. False (with errno) when the system refused.
+bool DropGroup(gid_t player) {
+    if (::setresgid(player, player, player) != 0) {
+        return false;
+    }
+    gid_t real = 0;
+    gid_t effective = 0;
+    gid_t saved = 0;
+    if (::getresgid(&real, &effective, &saved) != 0) {
+        return false;
+    }
+    if (real != player || effective != player || saved != player) {
+        errno = EPERM;
+        return false;
     }
     return true;
 }
@@ -131,9 +142,11 @@ void TellWaitBegan(LockWait stage) {
     }
 }
 
-// What the request makes of the table, as the answer's bytes. Runs with the group's right.
-std::string Serve(const ScoreRequest& request, const std::string& path, gid_t group) {
-    const ScoreFile table(path);
+// What the request makes of the table, as the answer's bytes. Starts with the group's right and
+// gives it up once the table is open and locked: one operation on the table, nothing after it.
+std::string Serve(const ScoreRequest& request, const std::string& path, gid_t group,
+                  gid_t player) {
+    const ScoreFile table(path, [player] { return DropGroup(player); });
     if (const int error = CheckOwnTable(path, group); error != 0) {
         const bool nothingToChange = request.kind != ScoreRequest::Kind::Save && error == ENOENT;
         return nothingToChange ? TableAnswerBytes(ScoreTable::Default())
@@ -154,7 +167,7 @@ std::string Serve(const ScoreRequest& request, const std::string& path, gid_t gr
             if (auto failure = table.ResetScores(TellWaitBegan)) {
                 return FailureAnswerBytes(failure->reason);
             }
-            break;
+            return TableAnswerBytes(ScoreTable::Default());  // what the Clear wrote
     }
     return TableAnswerBytes(table.LoadScores(TellWaitBegan));
 }
@@ -177,9 +190,10 @@ int Run() {
     if (::setegid(group) != 0) {
         return kRefused;
     }
-    const std::string answer = Serve(*request, CORVELLA_SHARED_SCORE_FILE, group);
-    // The group's right ends for good before anything is written back.
-    if (::setresgid(player, player, player) != 0) {
+    const std::string answer = Serve(*request, CORVELLA_SHARED_SCORE_FILE, group, player);
+    // Where the table was never opened (refused, or missing), the group's right ends here, still
+    // before anything is written back.
+    if (!DropGroup(player)) {
         return kRefused;
     }
     return WriteOut(answer) ? 0 : 1;
