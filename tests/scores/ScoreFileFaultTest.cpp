@@ -19,6 +19,7 @@
 #include "CopyHoldingTheLock.h"
 #include "FileBytes.h"
 #include "ScoreFile.h"
+#include "ScoreFileTestAccess.h"
 #include "ScoreTables.h"
 #include "TempFolder.h"
 
@@ -30,6 +31,7 @@ using testing::CrLfLines;
 using testing::DefaultLines;
 using testing::FileExists;
 using testing::ReadFileBytes;
+using testing::ScoreFileTestAccess;
 using testing::SetFileMode;
 using testing::ValidLines;
 using testing::ValidTable;
@@ -424,7 +426,8 @@ TEST_P(LockLayoutTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) 
             };
             std::optional<ScoreTable> seen;
             const std::string error =
-                testing::Outcome(file.UpdateScores(
+                testing::Outcome(ScoreFileTestAccess::UpdateScores(
+                                     file,
                                      [&seen](const ScoreTable& current) {
                                          seen = current;
                                          return std::optional<ScoreTable>(current);
@@ -471,8 +474,9 @@ TEST_F(SharedScoreFileTest, TheLockNeedsNoRightToCreateFilesInTheFolder) {
     SetFileMode(folder.Path(), 0555);
     const std::optional<std::string> outcome =
         testing::RunWithPermissionsEnforced(folder.Path(), [this] {
-            return testing::Outcome(
-                file.UpdateScores([](const ScoreTable&) { return ValidTable(); }), "<saved>");
+            return testing::Outcome(ScoreFileTestAccess::UpdateScores(
+                                        file, [](const ScoreTable&) { return ValidTable(); }),
+                                    "<saved>");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
