@@ -116,17 +116,7 @@ ScoreFileLock::Attempt ScoreFileLock::TryExclusive() {
     Release();
     const std::optional<Attempt> opened = OpenFile(false);
     if (!opened) {
-        const int openError = errno;
-        if (openError == ENOENT) {
-            if (const std::optional<Attempt> folder = LockFolder(false)) {
-                return *folder;
-            }
-            return CreateAndLock();
-        }
-        if (const std::optional<Attempt> folder = LockFolder(true)) {
-            return *folder;
-        }
-        return Fail(CannotLock(openError));
+        return errno == ENOENT ? CreateAndLock() : Fail(CannotLock(errno));
     }
     return *opened == Attempt::Held ? LockFile(LOCK_EX) : *opened;
 }
@@ -230,32 +220,9 @@ ScoreFileLock::Attempt ScoreFileLock::LockFile(int operation) {
     return Attempt::Held;
 }
 
-// Locks the folder in place of a file that is missing (`fileThere` false) or that cannot be
-// opened. Nothing when the folder may not be read, so cannot be locked either.
-std::optional<ScoreFileLock::Attempt> ScoreFileLock::LockFolder(bool fileThere) {
-    if (!place_.folderReadable) {
-        return std::nullopt;
-    }
-    if (const Attempt attempt = Flock(place_.folder.get(), LOCK_EX); attempt != Attempt::Held) {
-        return attempt;
-    }
-    lockedFolder_ = true;
-    // The file may have come or gone while the folder's lock was awaited.
-    const bool there = ::fstatat(place_.folder.get(), place_.name.c_str(), &status_,
-                                 AT_SYMLINK_NOFOLLOW) == 0;
-    if (there != fileThere || (!there && errno != ENOENT)) {
-        return Attempt::Replaced;
-    }
-    if (there) {
-        if (const Attempt checked = Checked(status_); checked != Attempt::Held) {
-            return checked;
-        }
-    }
-    exists_ = there;
-    return Attempt::Held;
-}
-
-// Creates the missing file empty and locks it: the lock where the folder cannot be read.
+// Creates the missing file empty and locks it. Every copy that finds no file makes it or, when
+// another one made it first, waits for that one's lock: so all of them lock one file, whoever may
+// list the folder.
 ScoreFileLock::Attempt ScoreFileLock::CreateAndLock() {
     file_ = FileDescriptor(::openat(place_.folder.get(), place_.name.c_str(),
                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -299,10 +266,6 @@ void ScoreFileLock::Release() {
         ::unlinkat(place_.folder.get(), place_.name.c_str(), 0);
     }
     file_ = FileDescriptor();
-    if (lockedFolder_) {
-        ::flock(place_.folder.get(), LOCK_UN);
-    }
-    lockedFolder_ = false;
     readable_ = false;
     writable_ = false;
     readError_ = 0;

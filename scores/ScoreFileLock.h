@@ -15,13 +15,14 @@ namespace corvella {
 // The lock every copy of the game takes on the score file at `place` (see FindScoreFile):
 // exclusive for a change, shared for a load. It is a flock on the file itself, opened from the
 // folder without following links, for reading and writing, or only one of them where the player
-// may not do the other, so it works in folders the players may not read. Once had, the name is
-// checked to still hold that very file (compared by device and inode), since a save that renames
-// a new file into place leaves waiting copies holding the old one. A file with more than one name
-// (a hard link) is refused, as it may be any file of the player's. A missing file is locked
-// through its folder where the folder can be read; otherwise a change creates the file empty
-// (which holds no table, like a missing file) and locks that, removing it again on release if it
-// is still empty. The system drops the lock when its holder ends, however it ends.
+// may not do the other, so it works in folders the players may not read; a file the player may
+// neither read nor write cannot be locked. Once had, the name is checked to still hold that very
+// file (compared by device and inode), since a save that renames a new file into place leaves
+// waiting copies holding the old one. A file with more than one name (a hard link) is refused, as
+// it may be any file of the player's. A change that finds no file creates it empty (which holds
+// no table, like a missing file) and locks that, removing it again on release if it is still
+// empty, so every copy locks the one file, whoever may list the folder. The system drops the lock
+// when its holder ends, however it ends.
 class ScoreFileLock {
   public:
     explicit ScoreFileLock(const ScoreFilePlace& place) : place_(place) {}
@@ -60,7 +61,6 @@ class ScoreFileLock {
     std::optional<Attempt> OpenFile(bool readOnly);
     Attempt Flock(int fd, int operation);
     Attempt LockFile(int operation);
-    std::optional<Attempt> LockFolder(bool fileThere);
     Attempt CreateAndLock();
     bool StillThere();
     Attempt Checked(const struct stat& info);
@@ -70,7 +70,6 @@ class ScoreFileLock {
 
     const ScoreFilePlace& place_;
     FileDescriptor file_;  // the file, locked itself or (when a load waited in vain) not
-    bool lockedFolder_ = false;
     bool readable_ = false;
     bool writable_ = false;
     int readError_ = 0;

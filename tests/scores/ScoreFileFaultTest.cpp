@@ -458,6 +458,64 @@ INSTANTIATE_TEST_SUITE_P(
                       LockLayoutCase{"StickySharedFolder", 01777, false, 0666}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// Every copy locks the one file, whether or not it may list the folder. Here the other copy is
+// root's, which may list it, and the player's may not (a folder where everyone may create files
+// but only its owner list them); before the first save, the player's change must still wait
+// for root's and build on the table it wrote.
+TEST_F(SharedScoreFileTest, AFirstChangeWaitsForACopyThatMayListTheFolderWhenThisOneMayNot) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, whose copy may list a folder the player may not";
+    }
+    SetFileMode(folder.Path(), 01733);
+    const mode_t umaskBefore = umask(022);  // the player may read what root's copy makes
+    testing::CopyHoldingTheLock other(path, ValidTable());
+    umask(umaskBefore);
+    const std::optional<std::string> outcome =
+        testing::RunWithPermissionsEnforced(folder.Path(), [&] {
+            bool waited = false;
+            const auto releaseOnWait = [&](LockWait stage) {
+                if (stage == LockWait::Began) {
+                    waited = true;
+                    other.Release();
+                }
+            };
+            std::optional<ScoreTable> seen;
+            const auto look = [&seen](const ScoreTable& current) {
+                seen = current;
+                return std::optional<ScoreTable>();  // writes nothing: only the order is tried
+            };
+            const std::string error = testing::Outcome(
+                ScoreFileTestAccess::UpdateScores(file, look, releaseOnWait), "<saved>");
+            return error + (waited ? ", it waited" : ", it did not wait") +
+                   (seen == ValidTable() ? ", its table seen" : ", its table not seen");
+        });
+    other.Release();
+    EXPECT_TRUE(other.Saved());
+    ASSERT_TRUE(outcome) << testing::kNoUnprivilegedUser;
+    EXPECT_EQ(*outcome, "<saved>, it waited, its table seen");
+    EXPECT_EQ(file.LoadScores(), ValidTable());
+}
+
+// A copy that may neither read nor write the file cannot lock it, so its change fails rather
+// than replace the file under the copy that holds it: here root's, whose save lands after.
+TEST_F(SharedScoreFileTest, AClearOfAFileThePlayerCannotOpenFailsWhileAnotherCopyHoldsIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, whose copy may open a file the player may not";
+    }
+    WriteFileBytes(path, CrLfLines(DefaultLines()));
+    SetFileMode(path, 0600);
+    SetFileMode(folder.Path(), 0777);  // the folder would let the player replace the file
+    testing::CopyHoldingTheLock other(path, ValidTable());
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [this] { return testing::Outcome(file.ResetScores(), "<reset>"); });
+    other.Release();
+    EXPECT_TRUE(other.Saved());
+    ASSERT_TRUE(outcome) << testing::kNoUnprivilegedUser;
+    EXPECT_EQ(*outcome, "Could not clear the high scores in \"" + path +
+                            "\": it cannot be locked: Permission denied");
+    EXPECT_EQ(file.LoadScores(), ValidTable());
+}
+
 TEST_F(SharedScoreFileTest, ACopyKilledWhileHoldingTheLockBlocksNoOne) {
     WriteFileBytes(path, CrLfLines(DefaultLines()));
     testing::CopyHoldingTheLock other(path, ValidTable());
