@@ -5,9 +5,9 @@
 #include <chrono>
 #include <optional>
 
+#include "FailureReason.h"
 #include "FileDescriptor.h"
 #include "LockWait.h"
-#include "ScoreFileFailure.h"
 #include "ScoreFilePlace.h"
 
 namespace corvella {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ScoreFileFailure.h"
+#include "FailureReason.h"
 #include "ScoreFileLock.h"
 #include "ScoreFilePlace.h"
 
