@@ -95,7 +95,7 @@ bool ScoreFileLock::TakeShared(std::chrono::milliseconds patience, const LockWai
         if (opened == Attempt::Replaced && notice.Pause(deadline)) {
             continue;
         }
-        if (opened != Attempt::Held || !readable_) {
+        if (opened != Attempt::Held) {
             return false;
         }
         Attempt attempt = LockFile(LOCK_SH);
@@ -140,21 +140,16 @@ std::optional<ScoreFileLock::Attempt> ScoreFileLock::OpenFile(bool readOnly) {
     if (const Attempt checked = Checked(info); checked != Attempt::Held) {
         return checked;
     }
+    // 0 once the file is open, otherwise why it could not be opened so.
     const auto open = [this](int access) {
         file_ = FileDescriptor(::openat(place_.folder.get(), place_.name.c_str(),
                                         access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        return file_.valid();
+        return file_.valid() ? 0 : errno;
     };
-    writable_ = !readOnly && open(O_RDWR);
-    readable_ = writable_;
-    if (!writable_) {
-        writeError_ = readOnly ? EBADF : errno;
-        readable_ = open(O_RDONLY);
-        readError_ = readable_ ? 0 : errno;
-    }
-    if (!readable_ && !readOnly && !NameChanged(readError_)) {
-        writable_ = open(O_WRONLY);
-        writeError_ = writable_ ? 0 : writeError_;
+    writeError_ = readOnly ? EBADF : open(O_RDWR);
+    readError_ = writeError_ == 0 ? 0 : open(O_RDONLY);
+    if (readError_ != 0 && !readOnly && !NameChanged(readError_) && open(O_WRONLY) == 0) {
+        writeError_ = 0;
     }
     if (!file_.valid()) {
         return NameChanged(errno) ? std::optional(Attempt::Replaced) : std::nullopt;
@@ -213,11 +208,7 @@ ScoreFileLock::Attempt ScoreFileLock::LockFile(int operation) {
     if (!StillThere()) {
         return Attempt::Replaced;
     }
-    if (const Attempt checked = Checked(status_); checked != Attempt::Held) {
-        return checked;
-    }
-    exists_ = true;
-    return Attempt::Held;
+    return Checked(status_);
 }
 
 // Creates the missing file empty and locks it. Every copy that finds no file makes it or, when
@@ -229,8 +220,6 @@ ScoreFileLock::Attempt ScoreFileLock::CreateAndLock() {
     if (!file_.valid()) {
         return errno == EEXIST ? Attempt::Replaced : Fail(SystemFailure(errno));
     }
-    readable_ = true;
-    writable_ = true;
     const Attempt attempt = Flock(file_.get(), LOCK_EX);
     if (attempt == Attempt::Failed) {
         ::unlinkat(place_.folder.get(), place_.name.c_str(), 0);
@@ -266,11 +255,8 @@ void ScoreFileLock::Release() {
         ::unlinkat(place_.folder.get(), place_.name.c_str(), 0);
     }
     file_ = FileDescriptor();
-    readable_ = false;
-    writable_ = false;
     readError_ = 0;
     writeError_ = 0;
-    exists_ = false;
     created_ = false;
     linkAppeared_ = false;
 }

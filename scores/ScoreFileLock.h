@@ -44,13 +44,13 @@ class ScoreFileLock {
 
     // Whether a file was there once the lock was had (not counting an empty one this lock made),
     // and its status then.
-    bool Exists() const { return exists_; }
+    bool Exists() const { return file_.valid() && !created_; }
     const struct stat& Status() const { return status_; }
     // The file open for reading, or -1 with ReadError() holding why it could not be opened so.
-    int ReadFd() const { return readable_ ? file_.get() : -1; }
+    int ReadFd() const { return file_.valid() && readError_ == 0 ? file_.get() : -1; }
     int ReadError() const { return readError_; }
     // The file open for writing, or -1 with WriteError() holding why it could not be opened so.
-    int WriteFd() const { return writable_ ? file_.get() : -1; }
+    int WriteFd() const { return file_.valid() && writeError_ == 0 ? file_.get() : -1; }
     int WriteError() const { return writeError_; }
     bool LinkAppeared() const { return linkAppeared_; }
 
@@ -70,11 +70,8 @@ class ScoreFileLock {
 
     const ScoreFilePlace& place_;
     FileDescriptor file_;  // the file, locked itself or (when a load waited in vain) not
-    bool readable_ = false;
-    bool writable_ = false;
     int readError_ = 0;
     int writeError_ = 0;
-    bool exists_ = false;
     bool created_ = false;
     bool linkAppeared_ = false;
     struct stat status_ {};
