@@ -378,6 +378,31 @@ TEST_F(LinkRuleTest, AnotherUsersLinkToAFolderOnTheWayIsNotFollowed) {
 // Several copies of the game on one score file.
 class SharedScoreFileTest : public ::testing::Test {
   protected:
+    // A change while `other` holds the lock, which lets it go once the change has begun to wait:
+    // the change can then only start from the table the other copy wrote. It writes back what it
+    // saw when `writes`. Its outcome, whether it waited, and whether it saw the other's table.
+    std::string ChangeWhileHeld(testing::CopyHoldingTheLock& other, bool writes) const {
+        bool waited = false;
+        const auto releaseOnWait = [&](LockWait stage) {
+            if (stage == LockWait::Began) {
+                waited = true;
+                other.Release();
+            }
+        };
+        std::optional<ScoreTable> seen;
+        const auto look = [&](const ScoreTable& current) {
+            seen = current;
+            return writes ? std::optional<ScoreTable>(current) : std::nullopt;
+        };
+        const std::string error = testing::Outcome(
+            ScoreFileTestAccess::UpdateScores(file, look, releaseOnWait), "<saved>");
+        if (!waited) {
+            other.Release();  // this change never waited: let the other copy end all the same
+        }
+        return error + (waited ? ", it waited" : ", it did not wait") +
+               (seen == ValidTable() ? ", its table seen" : ", its table not seen");
+    }
+
     testing::TempFolder folder;
     std::string path = folder.Path("Corvella.ini");
     ScoreFile file{path};
@@ -415,36 +440,13 @@ TEST_P(LockLayoutTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) 
     const std::optional<std::string> outcome =
         testing::RunWithPermissionsEnforced(folder.Path(), [this] {
             testing::CopyHoldingTheLock other(path, ValidTable());
-            // The other copy lets go once this one has begun to wait for the lock; this change
-            // can then only start from the table it wrote.
-            bool waited = false;
-            const auto releaseOnWait = [&](LockWait stage) {
-                if (stage == LockWait::Began) {
-                    waited = true;
-                    other.Release();
-                }
-            };
-            std::optional<ScoreTable> seen;
-            const std::string error =
-                testing::Outcome(ScoreFileTestAccess::UpdateScores(
-                                     file,
-                                     [&seen](const ScoreTable& current) {
-                                         seen = current;
-                                         return std::optional<ScoreTable>(current);
-                                     },
-                                     releaseOnWait),
-                                 "<saved>");
-            if (!waited) {
-                other.Release();  // this change never waited: let the other copy end all the same
-            }
-            return error + (waited ? ", it waited" : ", it did not wait") +
-                   (other.Saved() ? ", the other copy saved" : ", the other copy failed") +
-                   (seen == ValidTable() ? ", its table seen" : ", its table not seen");
+            const std::string change = ChangeWhileHeld(other, true);
+            return change + (other.Saved() ? ", the other copy saved" : ", the other copy failed");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
-    EXPECT_EQ(*outcome, "<saved>, it waited, the other copy saved, its table seen");
+    EXPECT_EQ(*outcome, "<saved>, it waited, its table seen, the other copy saved");
     EXPECT_EQ(file.LoadScores(), ValidTable());
     EXPECT_EQ(Listing(folder.Path()), "Corvella.ini\n");
 }
@@ -470,25 +472,8 @@ TEST_F(SharedScoreFileTest, AFirstChangeWaitsForACopyThatMayListTheFolderWhenThi
     const mode_t umaskBefore = umask(022);  // the player may read what root's copy makes
     testing::CopyHoldingTheLock other(path, ValidTable());
     umask(umaskBefore);
-    const std::optional<std::string> outcome =
-        testing::RunWithPermissionsEnforced(folder.Path(), [&] {
-            bool waited = false;
-            const auto releaseOnWait = [&](LockWait stage) {
-                if (stage == LockWait::Began) {
-                    waited = true;
-                    other.Release();
-                }
-            };
-            std::optional<ScoreTable> seen;
-            const auto look = [&seen](const ScoreTable& current) {
-                seen = current;
-                return std::optional<ScoreTable>();  // writes nothing: only the order is tried
-            };
-            const std::string error = testing::Outcome(
-                ScoreFileTestAccess::UpdateScores(file, look, releaseOnWait), "<saved>");
-            return error + (waited ? ", it waited" : ", it did not wait") +
-                   (seen == ValidTable() ? ", its table seen" : ", its table not seen");
-        });
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [&] { return ChangeWhileHeld(other, false); });
     other.Release();
     EXPECT_TRUE(other.Saved());
     ASSERT_TRUE(outcome) << testing::kNoUnprivilegedUser;
