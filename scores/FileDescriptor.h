@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
 #include <utility>
-
-#include "ScoreFileFailure.h"
 
 namespace corvella {
 
@@ -29,10 +26,5 @@ class FileDescriptor {
   private:
     int fd_;
 };
-
-// A step the system refused, with its errno value.
-inline FailureReason SystemFailure(int error) {
-    return {FailureReason::Kind::System, error, {}};
-}
 
 }  // namespace corvella

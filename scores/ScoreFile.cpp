@@ -27,18 +27,15 @@ constexpr std::chrono::seconds kLoadLockWait{1};
 // How many times a change finds the file again when a link took its place while it was locked.
 constexpr int kFinds = 8;
 
-// How a change treats the file.
-struct ChangeRules {
-    bool onlyIfExists = false;  // a missing file stays missing (Clear)
-    bool evenReadOnly = false;  // a read-only file is replaced where the folder allows (Clear)
-    bool keepsNothing = false;  // the change does not build on the file's table (Clear)
-};
+// A change is a save, which builds on the file's table, or Clear, which reads nothing, leaves a
+// missing file missing and replaces a read-only file where the folder allows.
+using Operation = ScoreFileFailure::Operation;
 
-// The table a change starts from, under the lock: the default table for a missing file (or a
-// change that keeps nothing), otherwise the file's own. Nothing (with errno) when the file
-// cannot be read: writing over it unread would lose its entries.
-std::optional<ScoreTable> CurrentTable(const ScoreFileLock& lock, const ChangeRules& rules) {
-    if (!lock.Exists() || rules.keepsNothing) {
+// The table a change starts from, under the lock: the default table for a missing file or a
+// Clear, otherwise the file's own. Nothing (with errno) when the file cannot be read: writing
+// over it unread would lose its entries.
+std::optional<ScoreTable> CurrentTable(const ScoreFileLock& lock, Operation operation) {
+    if (!lock.Exists() || operation == Operation::Clear) {
         return ScoreTable::Default();
     }
     if (lock.ReadFd() < 0) {
@@ -68,12 +65,11 @@ bool IsMissing(const ScoreFilePlace& place) {
 // The work of UpdateScores and ResetScores under the lock at `place`: read the table the file
 // holds, write what the change makes of it. Nothing on success, otherwise the reason.
 std::optional<FailureReason> ChangeLocked(const ScoreFilePlace& place, const ScoreFileLock& lock,
-                                          const ScoreFile::Change& change,
-                                          const ChangeRules& rules) {
-    if (rules.onlyIfExists && !lock.Exists()) {
+                                          const ScoreFile::Change& change, Operation operation) {
+    if (operation == Operation::Clear && !lock.Exists()) {
         return std::nullopt;
     }
-    const std::optional<ScoreTable> current = CurrentTable(lock, rules);
+    const std::optional<ScoreTable> current = CurrentTable(lock, operation);
     if (!current) {
         return SystemFailure(errno);
     }
@@ -81,7 +77,7 @@ std::optional<FailureReason> ChangeLocked(const ScoreFilePlace& place, const Sco
     if (!table) {
         return std::nullopt;
     }
-    return WriteScoreFile(place, lock, ScoreFileBytes(*table), rules.evenReadOnly);
+    return WriteScoreFile(place, lock, ScoreFileBytes(*table), operation == Operation::Clear);
 }
 
 // Whether the work on the opened file may go on: told to `opened`, when there is one.
@@ -93,16 +89,17 @@ bool MayGoOn(const ScoreFile::Opened& opened) {
 // and lock it, read the table it holds, write what the change makes of it. A link that takes the
 // file's place while it is being locked sends it back to the first step; `opened` is told once
 // the lock is held. Nothing on success, otherwise the reason.
-std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile::Change& change,
-                                        const ChangeRules& rules, const LockWaitSign& sign,
-                                        const ScoreFile::Opened& opened) {
+std::optional<FailureReason> FindLockAndChange(const std::string& path,
+                                               const ScoreFile::Change& change, Operation operation,
+                                               const LockWaitSign& sign,
+                                               const ScoreFile::Opened& opened) {
     for (int found = 0; found < kFinds; ++found) {
         std::variant<ScoreFilePlace, FailureReason> where = FindScoreFile(path);
         if (const auto* reason = std::get_if<FailureReason>(&where)) {
             return *reason;
         }
         const ScoreFilePlace& place = std::get<ScoreFilePlace>(where);
-        if (rules.onlyIfExists && IsMissing(place)) {
+        if (operation == Operation::Clear && IsMissing(place)) {
             return std::nullopt;  // nothing to lock, nor to make for the lock's sake
         }
         ScoreFileLock lock(place);
@@ -111,13 +108,24 @@ std::optional<FailureReason> ChangeFile(const std::string& path, const ScoreFile
             if (!MayGoOn(opened)) {
                 return SystemFailure(errno);
             }
-            return ChangeLocked(place, lock, change, rules);
+            return ChangeLocked(place, lock, change, operation);
         }
         if (!lock.LinkAppeared()) {
             return reason;
         }
     }
     return SystemFailure(ELOOP);
+}
+
+// FindLockAndChange, its failure told as the operation's on the file at `path`.
+std::optional<ScoreFileFailure> ChangeFile(const std::string& path, const ScoreFile::Change& change,
+                                           Operation operation, const LockWaitSign& sign,
+                                           const ScoreFile::Opened& opened) {
+    std::optional<FailureReason> reason = FindLockAndChange(path, change, operation, sign, opened);
+    if (!reason) {
+        return std::nullopt;
+    }
+    return ScoreFileFailure{operation, path, std::move(*reason)};
 }
 
 }  // namespace
@@ -142,10 +150,7 @@ ScoreTable ScoreFile::LoadScores(const LockWaitSign& sign) const {
 
 std::optional<ScoreFileFailure> ScoreFile::UpdateScores(const Change& change,
                                                         const LockWaitSign& sign) const {
-    if (std::optional<FailureReason> reason = ChangeFile(path_, change, {}, sign, opened_)) {
-        return ScoreFileFailure{ScoreFileFailure::Operation::Save, path_, std::move(*reason)};
-    }
-    return std::nullopt;
+    return ChangeFile(path_, change, Operation::Save, sign, opened_);
 }
 
 std::variant<ScoreTable, ScoreFileFailure> ScoreFile::SaveResult(std::int64_t moves,
@@ -173,11 +178,7 @@ std::optional<ScoreFileFailure> ScoreFile::ResetScores(const LockWaitSign& sign)
     // end as deleting the file and writing the table anew, without a moment when there is no file
     // or one with other permissions.
     const auto toDefault = [](const ScoreTable&) { return ScoreTable::Default(); };
-    const ChangeRules rules{.onlyIfExists = true, .evenReadOnly = true, .keepsNothing = true};
-    if (std::optional<FailureReason> reason = ChangeFile(path_, toDefault, rules, sign, opened_)) {
-        return ScoreFileFailure{ScoreFileFailure::Operation::Clear, path_, std::move(*reason)};
-    }
-    return std::nullopt;
+    return ChangeFile(path_, toDefault, Operation::Clear, sign, opened_);
 }
 
 }  // namespace corvella

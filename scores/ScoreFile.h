@@ -13,6 +13,10 @@
 
 namespace corvella {
 
+namespace testing {
+class ScoreFileTestAccess;
+}
+
 // The score file at one path (start-up passes "Corvella.ini" beside the executable, as the bytes
 // the file system uses): load with a fallback to the default table, the change behind a save, and
 // the reset behind the Clear button, and the save of a won game. A symbolic link at the path is
@@ -43,17 +47,6 @@ class ScoreFile : public ScoreStore {
     // What a change makes of the table the file holds at the moment of saving: the table to
     // write, or nothing to leave the file as it is.
     using Change = std::function<std::optional<ScoreTable>(const ScoreTable& current)>;
-    // Under the lock, reads the table and writes what `change` makes of it. Only a missing file
-    // or one that holds no table counts as the default table: a file that cannot be read (no
-    // permission, a failing disk) is refused, as writing over it would lose its entries. The
-    // write lands whole or not at all: a new file replaces the old one in one rename, keeping
-    // its permissions and, where the system allows, its owner; where the folder refuses that
-    // but the file may be written, the file is rewritten in place, in an order that never
-    // leaves it holding less than one of the two tables. Refuses an existing file the player may
-    // not write and anything that is not a regular file with one name. Nothing on success,
-    // otherwise the failure.
-    std::optional<ScoreFileFailure> UpdateScores(const Change& change,
-                                                 const LockWaitSign& sign = {}) const;
     // A won game's save, through UpdateScores: inserts the game (InsertResult, its moves and whole
     // seconds) into the table as the file holds it at that moment, so what another copy of the
     // game saved or cleared meanwhile stays unless the game beats it, and writes `name` into every
@@ -69,6 +62,20 @@ class ScoreFile : public ScoreStore {
     std::optional<ScoreFileFailure> ResetScores(const LockWaitSign& sign = {}) const override;
 
   private:
+    friend class testing::ScoreFileTestAccess;
+
+    // Under the lock, reads the table and writes what `change` makes of it. Only a missing file
+    // or one that holds no table counts as the default table: a file that cannot be read (no
+    // permission, a failing disk) is refused, as writing over it would lose its entries. The
+    // write lands whole or not at all: a new file replaces the old one in one rename, keeping
+    // its permissions and, where the system allows, its owner; where the folder refuses that
+    // but the file may be written, the file is rewritten in place, in an order that never
+    // leaves it holding less than one of the two tables. Refuses an existing file the player may
+    // not write and anything that is not a regular file with one name. Nothing on success,
+    // otherwise the failure.
+    std::optional<ScoreFileFailure> UpdateScores(const Change& change,
+                                                 const LockWaitSign& sign = {}) const;
+
     std::string path_;
     Opened opened_;
 };

@@ -140,8 +140,8 @@ std::optional<FailureReason> Walk::Follow(int link, const struct stat& linkInfo,
 
 ScoreFilePlace Walk::Place(const std::string& name) {
     ScoreFilePlace place;
-    // Reopened from its own descriptor, for the lock on it and its flush after a rename; a folder
-    // the player may not read stays open as a path, which serves every other step.
+    // Reopened from its own descriptor, for its flush after a rename; a folder the player may not
+    // read stays open as a path, which serves every other step.
     FileDescriptor readable(::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     place.folderReadable = readable.valid();
     place.folder = place.folderReadable ? std::move(readable) : std::move(folder_);

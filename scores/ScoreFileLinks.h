@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "ScoreFileFailure.h"
+#include "FailureReason.h"
 #include "ScoreFilePlace.h"
 
 namespace corvella {

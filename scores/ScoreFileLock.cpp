@@ -95,7 +95,7 @@ bool ScoreFileLock::TakeShared(std::chrono::milliseconds patience, const LockWai
         if (opened == Attempt::Replaced && notice.Pause(deadline)) {
             continue;
         }
-        if (opened != Attempt::Held || !readable_) {
+        if (opened != Attempt::Held) {
             return false;
         }
         Attempt attempt = LockFile(LOCK_SH);
@@ -116,17 +116,7 @@ ScoreFileLock::Attempt ScoreFileLock::TryExclusive() {
     Release();
     const std::optional<Attempt> opened = OpenFile(false);
     if (!opened) {
-        const int openError = errno;
-        if (openError == ENOENT) {
-            if (const std::optional<Attempt> folder = LockFolder(false)) {
-                return *folder;
-            }
-            return CreateAndLock();
-        }
-        if (const std::optional<Attempt> folder = LockFolder(true)) {
-            return *folder;
-        }
-        return Fail(CannotLock(openError));
+        return errno == ENOENT ? CreateAndLock() : Fail(CannotLock(errno));
     }
     return *opened == Attempt::Held ? LockFile(LOCK_EX) : *opened;
 }
@@ -150,21 +140,16 @@ std::optional<ScoreFileLock::Attempt> ScoreFileLock::OpenFile(bool readOnly) {
     if (const Attempt checked = Checked(info); checked != Attempt::Held) {
         return checked;
     }
+    // 0 once the file is open, otherwise why it could not be opened so.
     const auto open = [this](int access) {
         file_ = FileDescriptor(::openat(place_.folder.get(), place_.name.c_str(),
                                         access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        return file_.valid();
+        return file_.valid() ? 0 : errno;
     };
-    writable_ = !readOnly && open(O_RDWR);
-    readable_ = writable_;
-    if (!writable_) {
-        writeError_ = readOnly ? EBADF : errno;
-        readable_ = open(O_RDONLY);
-        readError_ = readable_ ? 0 : errno;
-    }
-    if (!readable_ && !readOnly && !NameChanged(readError_)) {
-        writable_ = open(O_WRONLY);
-        writeError_ = writable_ ? 0 : writeError_;
+    writeError_ = readOnly ? EBADF : open(O_RDWR);
+    readError_ = writeError_ == 0 ? 0 : open(O_RDONLY);
+    if (readError_ != 0 && !readOnly && !NameChanged(readError_) && open(O_WRONLY) == 0) {
+        writeError_ = 0;
     }
     if (!file_.valid()) {
         return NameChanged(errno) ? std::optional(Attempt::Replaced) : std::nullopt;
@@ -223,47 +208,18 @@ ScoreFileLock::Attempt ScoreFileLock::LockFile(int operation) {
     if (!StillThere()) {
         return Attempt::Replaced;
     }
-    if (const Attempt checked = Checked(status_); checked != Attempt::Held) {
-        return checked;
-    }
-    exists_ = true;
-    return Attempt::Held;
+    return Checked(status_);
 }
 
-// Locks the folder in place of a file that is missing (`fileThere` false) or that cannot be
-// opened. Nothing when the folder may not be read, so cannot be locked either.
-std::optional<ScoreFileLock::Attempt> ScoreFileLock::LockFolder(bool fileThere) {
-    if (!place_.folderReadable) {
-        return std::nullopt;
-    }
-    if (const Attempt attempt = Flock(place_.folder.get(), LOCK_EX); attempt != Attempt::Held) {
-        return attempt;
-    }
-    lockedFolder_ = true;
-    // The file may have come or gone while the folder's lock was awaited.
-    const bool there = ::fstatat(place_.folder.get(), place_.name.c_str(), &status_,
-                                 AT_SYMLINK_NOFOLLOW) == 0;
-    if (there != fileThere || (!there && errno != ENOENT)) {
-        return Attempt::Replaced;
-    }
-    if (there) {
-        if (const Attempt checked = Checked(status_); checked != Attempt::Held) {
-            return checked;
-        }
-    }
-    exists_ = there;
-    return Attempt::Held;
-}
-
-// Creates the missing file empty and locks it: the lock where the folder cannot be read.
+// Creates the missing file empty and locks it. Every copy that finds no file makes it or, when
+// another one made it first, waits for that one's lock: so all of them lock one file, whoever may
+// list the folder.
 ScoreFileLock::Attempt ScoreFileLock::CreateAndLock() {
     file_ = FileDescriptor(::openat(place_.folder.get(), place_.name.c_str(),
                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file_.valid()) {
         return errno == EEXIST ? Attempt::Replaced : Fail(SystemFailure(errno));
     }
-    readable_ = true;
-    writable_ = true;
     const Attempt attempt = Flock(file_.get(), LOCK_EX);
     if (attempt == Attempt::Failed) {
         ::unlinkat(place_.folder.get(), place_.name.c_str(), 0);
@@ -299,15 +255,8 @@ void ScoreFileLock::Release() {
         ::unlinkat(place_.folder.get(), place_.name.c_str(), 0);
     }
     file_ = FileDescriptor();
-    if (lockedFolder_) {
-        ::flock(place_.folder.get(), LOCK_UN);
-    }
-    lockedFolder_ = false;
-    readable_ = false;
-    writable_ = false;
     readError_ = 0;
     writeError_ = 0;
-    exists_ = false;
     created_ = false;
     linkAppeared_ = false;
 }

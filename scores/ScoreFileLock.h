@@ -5,9 +5,9 @@
 #include <chrono>
 #include <optional>
 
+#include "FailureReason.h"
 #include "FileDescriptor.h"
 #include "LockWait.h"
-#include "ScoreFileFailure.h"
 #include "ScoreFilePlace.h"
 
 namespace corvella {
@@ -15,13 +15,14 @@ namespace corvella {
 // The lock every copy of the game takes on the score file at `place` (see FindScoreFile):
 // exclusive for a change, shared for a load. It is a flock on the file itself, opened from the
 // folder without following links, for reading and writing, or only one of them where the player
-// may not do the other, so it works in folders the players may not read. Once had, the name is
-// checked to still hold that very file (compared by device and inode), since a save that renames
-// a new file into place leaves waiting copies holding the old one. A file with more than one name
-// (a hard link) is refused, as it may be any file of the player's. A missing file is locked
-// through its folder where the folder can be read; otherwise a change creates the file empty
-// (which holds no table, like a missing file) and locks that, removing it again on release if it
-// is still empty. The system drops the lock when its holder ends, however it ends.
+// may not do the other, so it works in folders the players may not read; a file the player may
+// neither read nor write cannot be locked. Once had, the name is checked to still hold that very
+// file (compared by device and inode), since a save that renames a new file into place leaves
+// waiting copies holding the old one. A file with more than one name (a hard link) is refused, as
+// it may be any file of the player's. A change that finds no file creates it empty (which holds
+// no table, like a missing file) and locks that, removing it again on release if it is still
+// empty, so every copy locks the one file, whoever may list the folder. The system drops the lock
+// when its holder ends, however it ends.
 class ScoreFileLock {
   public:
     explicit ScoreFileLock(const ScoreFilePlace& place) : place_(place) {}
@@ -43,13 +44,13 @@ class ScoreFileLock {
 
     // Whether a file was there once the lock was had (not counting an empty one this lock made),
     // and its status then.
-    bool Exists() const { return exists_; }
+    bool Exists() const { return file_.valid() && !created_; }
     const struct stat& Status() const { return status_; }
     // The file open for reading, or -1 with ReadError() holding why it could not be opened so.
-    int ReadFd() const { return readable_ ? file_.get() : -1; }
+    int ReadFd() const { return file_.valid() && readError_ == 0 ? file_.get() : -1; }
     int ReadError() const { return readError_; }
     // The file open for writing, or -1 with WriteError() holding why it could not be opened so.
-    int WriteFd() const { return writable_ ? file_.get() : -1; }
+    int WriteFd() const { return file_.valid() && writeError_ == 0 ? file_.get() : -1; }
     int WriteError() const { return writeError_; }
     bool LinkAppeared() const { return linkAppeared_; }
 
@@ -60,7 +61,6 @@ class ScoreFileLock {
     std::optional<Attempt> OpenFile(bool readOnly);
     Attempt Flock(int fd, int operation);
     Attempt LockFile(int operation);
-    std::optional<Attempt> LockFolder(bool fileThere);
     Attempt CreateAndLock();
     bool StillThere();
     Attempt Checked(const struct stat& info);
@@ -70,12 +70,8 @@ class ScoreFileLock {
 
     const ScoreFilePlace& place_;
     FileDescriptor file_;  // the file, locked itself or (when a load waited in vain) not
-    bool lockedFolder_ = false;
-    bool readable_ = false;
-    bool writable_ = false;
     int readError_ = 0;
     int writeError_ = 0;
-    bool exists_ = false;
     bool created_ = false;
     bool linkAppeared_ = false;
     struct stat status_ {};

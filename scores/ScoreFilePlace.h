@@ -11,7 +11,7 @@ namespace corvella {
 // file from `folder`, never by a path, so a name swapped for a link meanwhile is never followed.
 struct ScoreFilePlace {
     FileDescriptor folder;        // open for reading where the player may, otherwise as a path
-    bool folderReadable = false;  // `folder` may be locked and flushed
+    bool folderReadable = false;  // `folder` may be flushed
     std::string name;             // one name, no slash
     std::string shown;            // the file's path as the messages name it, the file system's bytes
 };

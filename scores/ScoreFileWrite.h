@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ScoreFileFailure.h"
+#include "FailureReason.h"
 #include "ScoreFileLock.h"
 #include "ScoreFilePlace.h"
 

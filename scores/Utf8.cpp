@@ -66,17 +66,6 @@ Utf8Character FirstUtf8Character(std::string_view bytes) {
     return {code, lead.length};
 }
 
-bool IsUtf8(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t length = FirstUtf8Character(bytes).length;
-        if (length == 0) {
-            return false;
-        }
-        bytes.remove_prefix(length);
-    }
-    return true;
-}
-
 void AppendUtf8(std::string& text, char32_t code) {
     const auto put = [&text](char32_t bits) { text.push_back(static_cast<char>(bits)); };
     if (code < 0x80) {

@@ -17,9 +17,6 @@ struct Utf8Character {
 };
 Utf8Character FirstUtf8Character(std::string_view bytes);
 
-// Whether `bytes` are well-formed UTF-8 from start to end (see FirstUtf8Character).
-bool IsUtf8(std::string_view bytes);
-
 // Appends the UTF-8 form of `code`, a code point up to U+10FFFF that is not a surrogate.
 void AppendUtf8(std::string& text, char32_t code);
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "ScoreFile.h"
+#include "ScoreFileTestAccess.h"
 
 namespace corvella::testing {
 
@@ -18,7 +19,7 @@ CopyHoldingTheLock::CopyHoldingTheLock(const std::string& path, const ScoreTable
     pid_ = fork();
     if (pid_ == 0) {
         const std::optional<ScoreFileFailure> error =
-            ScoreFile(path).UpdateScores([&](const ScoreTable&) {
+            ScoreFileTestAccess::UpdateScores(ScoreFile(path), [&](const ScoreTable&) {
                 char byte = 'L';
                 (void)!write(ready_[1], &byte, 1);
                 (void)!read(release_[0], &byte, 1);

@@ -20,6 +20,7 @@
 #include "CopyHoldingTheLock.h"
 #include "FileBytes.h"
 #include "ScoreFile.h"
+#include "ScoreFileTestAccess.h"
 #include "ScoreTables.h"
 #include "TempFolder.h"
 
@@ -31,6 +32,7 @@ using testing::CrLfLines;
 using testing::DefaultLines;
 using testing::FileExists;
 using testing::ReadFileBytes;
+using testing::ScoreFileTestAccess;
 using testing::SetFileMode;
 using testing::ValidLines;
 using testing::ValidTable;
@@ -377,6 +379,31 @@ TEST_F(LinkRuleTest, AnotherUsersLinkToAFolderOnTheWayIsNotFollowed) {
 // Several copies of the game on one score file.
 class SharedScoreFileTest : public ::testing::Test {
   protected:
+    // A change while `other` holds the lock, which lets it go once the change has begun to wait:
+    // the change can then only start from the table the other copy wrote. It writes back what it
+    // saw when `writes`. Its outcome, whether it waited, and whether it saw the other's table.
+    std::string ChangeWhileHeld(testing::CopyHoldingTheLock& other, bool writes) const {
+        bool waited = false;
+        const auto releaseOnWait = [&](LockWait stage) {
+            if (stage == LockWait::Began) {
+                waited = true;
+                other.Release();
+            }
+        };
+        std::optional<ScoreTable> seen;
+        const auto look = [&](const ScoreTable& current) {
+            seen = current;
+            return writes ? std::optional<ScoreTable>(current) : std::nullopt;
+        };
+        const std::string error = testing::Outcome(
+            ScoreFileTestAccess::UpdateScores(file, look, releaseOnWait), "<saved>");
+        if (!waited) {
+            other.Release();  // this change never waited: let the other copy end all the same
+        }
+        return error + (waited ? ", it waited" : ", it did not wait") +
+               (seen == ValidTable() ? ", its table seen" : ", its table not seen");
+    }
+
     testing::TempFolder folder;
     std::string path = folder.Path("Corvella.ini");
     ScoreFile file{path};
@@ -414,35 +441,13 @@ TEST_P(LockLayoutTest, AChangeWaitsForTheCopyHoldingTheLockAndBuildsOnItsTable) 
     const std::optional<std::string> outcome =
         testing::RunWithPermissionsEnforced(folder.Path(), [this] {
             testing::CopyHoldingTheLock other(path, ValidTable());
-            // The other copy lets go once this one has begun to wait for the lock; this change
-            // can then only start from the table it wrote.
-            bool waited = false;
-            const auto releaseOnWait = [&](LockWait stage) {
-                if (stage == LockWait::Began) {
-                    waited = true;
-                    other.Release();
-                }
-            };
-            std::optional<ScoreTable> seen;
-            const std::string error =
-                testing::Outcome(file.UpdateScores(
-                                     [&seen](const ScoreTable& current) {
-                                         seen = current;
-                                         return std::optional<ScoreTable>(current);
-                                     },
-                                     releaseOnWait),
-                                 "<saved>");
-            if (!waited) {
-                other.Release();  // this change never waited: let the other copy end all the same
-            }
-            return error + (waited ? ", it waited" : ", it did not wait") +
-                   (other.Saved() ? ", the other copy saved" : ", the other copy failed") +
-                   (seen == ValidTable() ? ", its table seen" : ", its table not seen");
+            const std::string change = ChangeWhileHeld(other, true);
+            return change + (other.Saved() ? ", the other copy saved" : ", the other copy failed");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;
     }
-    EXPECT_EQ(*outcome, "<saved>, it waited, the other copy saved, its table seen");
+    EXPECT_EQ(*outcome, "<saved>, it waited, its table seen, the other copy saved");
     EXPECT_EQ(file.LoadScores(), ValidTable());
     EXPECT_EQ(Listing(folder.Path()), "Corvella.ini\n");
 }
@@ -455,6 +460,47 @@ INSTANTIATE_TEST_SUITE_P(
                       LockLayoutCase{"SharedFolderThePlayersMayNotRead", 0711, false, 0666},
                       LockLayoutCase{"StickySharedFolder", 01777, false, 0666}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Every copy locks the one file, whether or not it may list the folder. Here the other copy is
+// root's, which may list it, and the player's may not (a folder where everyone may create files
+// but only its owner list them); before the first save, the player's change must still wait
+// for root's and build on the table it wrote.
+TEST_F(SharedScoreFileTest, AFirstChangeWaitsForACopyThatMayListTheFolderWhenThisOneMayNot) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, whose copy may list a folder the player may not";
+    }
+    SetFileMode(folder.Path(), 01733);
+    const mode_t umaskBefore = umask(022);  // the player may read what root's copy makes
+    testing::CopyHoldingTheLock other(path, ValidTable());
+    umask(umaskBefore);
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [&] { return ChangeWhileHeld(other, false); });
+    other.Release();
+    EXPECT_TRUE(other.Saved());
+    ASSERT_TRUE(outcome) << testing::kNoUnprivilegedUser;
+    EXPECT_EQ(*outcome, "<saved>, it waited, its table seen");
+    EXPECT_EQ(file.LoadScores(), ValidTable());
+}
+
+// A copy that may neither read nor write the file cannot lock it, so its change fails rather
+// than replace the file under the copy that holds it: here root's, whose save lands after.
+TEST_F(SharedScoreFileTest, AClearOfAFileThePlayerCannotOpenFailsWhileAnotherCopyHoldsIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, whose copy may open a file the player may not";
+    }
+    WriteFileBytes(path, CrLfLines(DefaultLines()));
+    SetFileMode(path, 0600);
+    SetFileMode(folder.Path(), 0777);  // the folder would let the player replace the file
+    testing::CopyHoldingTheLock other(path, ValidTable());
+    const std::optional<std::string> outcome = testing::RunWithPermissionsEnforced(
+        folder.Path(), [this] { return testing::Outcome(file.ResetScores(), "<reset>"); });
+    other.Release();
+    EXPECT_TRUE(other.Saved());
+    ASSERT_TRUE(outcome) << testing::kNoUnprivilegedUser;
+    EXPECT_EQ(*outcome, "Could not clear the high scores in \"" + path +
+                            "\": it cannot be locked: Permission denied");
+    EXPECT_EQ(file.LoadScores(), ValidTable());
+}
 
 TEST_F(SharedScoreFileTest, ACopyKilledWhileHoldingTheLockBlocksNoOne) {
     WriteFileBytes(path, CrLfLines(DefaultLines()));
@@ -472,8 +518,9 @@ TEST_F(SharedScoreFileTest, TheLockNeedsNoRightToCreateFilesInTheFolder) {
     SetFileMode(folder.Path(), 0555);
     const std::optional<std::string> outcome =
         testing::RunWithPermissionsEnforced(folder.Path(), [this] {
-            return testing::Outcome(
-                file.UpdateScores([](const ScoreTable&) { return ValidTable(); }), "<saved>");
+            return testing::Outcome(ScoreFileTestAccess::UpdateScores(
+                                        file, [](const ScoreTable&) { return ValidTable(); }),
+                                    "<saved>");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;

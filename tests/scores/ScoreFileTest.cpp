@@ -14,6 +14,7 @@
 #include "ChildProcess.h"
 #include "FileBytes.h"
 #include "ScoreFile.h"
+#include "ScoreFileTestAccess.h"
 #include "ScoreTables.h"
 #include "TempFolder.h"
 
@@ -26,6 +27,7 @@ using testing::FileExists;
 using testing::GiveToPlayer;
 using testing::ReadFileBytes;
 using testing::SaveTable;
+using testing::ScoreFileTestAccess;
 using testing::SetFileMode;
 using testing::TableOf;
 using testing::ValidLines;
@@ -120,8 +122,9 @@ TEST_F(ScoreFileOnDiskTest, AChangeNeverWritesOverATableItCannotRead) {
     testing::SetFileMode(path, 0222);  // writable, not readable
     const std::optional<std::string> outcome =
         testing::RunWithPermissionsEnforced(folder.Path(), [this] {
-            return testing::Outcome(
-                file.UpdateScores([](const ScoreTable& current) { return current; }), "<saved>");
+            return testing::Outcome(ScoreFileTestAccess::UpdateScores(
+                                        file, [](const ScoreTable& current) { return current; }),
+                                    "<saved>");
         });
     if (!outcome) {
         GTEST_SKIP() << testing::kNoUnprivilegedUser;

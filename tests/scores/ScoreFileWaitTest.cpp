@@ -10,6 +10,7 @@
 #include "CopyHoldingTheLock.h"
 #include "FileBytes.h"
 #include "ScoreFile.h"
+#include "ScoreFileTestAccess.h"
 #include "ScoreTables.h"
 #include "TempFolder.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using testing::CrLfLines;
 using testing::DefaultLines;
+using testing::ScoreFileTestAccess;
 using testing::ValidTable;
 
 // One score-file operation told to `sign`; returns what it gave: the table loaded, or the change's
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        seen = current == ValidTable() ? "done" : seen;
                                        return std::optional<ScoreTable>(current);
                                    };
-                                   return testing::Outcome(file.UpdateScores(keep, sign), seen);
+                                   return testing::Outcome(
+                                       ScoreFileTestAccess::UpdateScores(file, keep, sign), seen);
                                }},
                       WaitCase{"Clear",
                                [](const ScoreFile& file, const LockWaitSign& sign) {

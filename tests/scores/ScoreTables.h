@@ -11,6 +11,7 @@
 #include "FailureText.h"
 #include "ScoreFile.h"
 #include "ScoreFileFormat.h"
+#include "ScoreFileTestAccess.h"
 #include "ScoreTable.h"
 #include "TableOf.h"
 
@@ -79,8 +80,8 @@ inline ScoreTable ReadBytes(std::string_view bytes) {
 // Writes `table` over whatever the score file holds, through the change a save makes (so the file
 // is locked and read first). Nothing on success, otherwise the message (FailureText).
 inline std::optional<std::string> SaveTable(const ScoreFile& file, const ScoreTable& table) {
-    const std::optional<ScoreFileFailure> failure =
-        file.UpdateScores([&table](const ScoreTable&) { return std::optional<ScoreTable>(table); });
+    const std::optional<ScoreFileFailure> failure = ScoreFileTestAccess::UpdateScores(
+        file, [&table](const ScoreTable&) { return std::optional<ScoreTable>(table); });
     return failure ? std::optional<std::string>(FailureText(*failure)) : std::nullopt;
 }
 

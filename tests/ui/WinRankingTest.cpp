@@ -23,6 +23,7 @@
 
 #include "SaveFailedBox.h"
 #include "ScoreFile.h"
+#include "ScoreFileTestAccess.h"
 #include "TableOf.h"
 #include "WinRanking.h"
 #include "frmHS.h"
@@ -32,6 +33,7 @@ using corvella::HSEntry;
 using corvella::ScoreFile;
 using corvella::ScoreTable;
 using corvella::testing::Ladder;
+using corvella::testing::ScoreFileTestAccess;
 using corvella::testing::TableOf;
 
 Q_DECLARE_METATYPE(corvella::ScoreTable)
@@ -292,9 +294,8 @@ void WinRankingTest::aTieTakesNoPlaceButTheWindowStillOpens() {
 }
 
 void WinRankingTest::beatingTheSecondMovesPlacePushesItDown() {
-    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
-        return Ladder();
-    }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(ScoreFile(FilePath().toStdString()),
+                                               [](const ScoreTable&) { return Ladder(); }));
     name_ = QStringLiteral("  Zed  ");
     Rank(50, 540);
     QCOMPARE(windows_.value(0),
@@ -371,7 +372,7 @@ void WinRankingTest::theGameGoesIntoTheTableAsTheFileHoldsItAtSaveTime() {
     QFETCH(QString, shown);
     QFETCH(ScoreTable, saved);
     const ScoreFile other(FilePath().toStdString());
-    QVERIFY(!other.UpdateScores([](const ScoreTable&) { return Ladder(); }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(other, [](const ScoreTable&) { return Ladder(); }));
     whileNaming_ = [&] {
         if (meanwhile == QLatin1String("clear")) {
             QVERIFY(!other.ResetScores());
@@ -430,9 +431,8 @@ void WinRankingTest::aFailedSaveIsToldAndTheGameIsNotShownAsSaved() {
 void WinRankingTest::afterAFailedSaveTheWindowShowsWhatTheFileHolds() {
     // A leftover of an earlier save that cannot be removed (a folder with something in it) makes
     // the save fail; the file keeps its table.
-    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
-        return Ladder();
-    }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(ScoreFile(FilePath().toStdString()),
+                                               [](const ScoreTable&) { return Ladder(); }));
     BlockSaves();
     Rank(30, 50);
     QCOMPARE(windows_.size(), 3);
@@ -452,9 +452,8 @@ void WinRankingTest::noWindowOpensOnceTheGameIsToClose() {
 }
 
 void WinRankingTest::aFailedSaveTriedAgainLandsOnceTheCauseIsGone() {
-    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
-        return Ladder();
-    }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(ScoreFile(FilePath().toStdString()),
+                                               [](const ScoreTable&) { return Ladder(); }));
     BlockSaves();
     // The player clears the way while the box is up, then presses Enter: Try Again.
     onRetry_ = [this] { UnblockSaves(); };
@@ -478,9 +477,8 @@ void WinRankingTest::aSaveThatFailsAgainAsksAgainUntilGivenUp_data() {
 
 void WinRankingTest::aSaveThatFailsAgainAsksAgainUntilGivenUp() {
     QFETCH(QString, giveUp);
-    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
-        return Ladder();
-    }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(ScoreFile(FilePath().toStdString()),
+                                               [](const ScoreTable&) { return Ladder(); }));
     const QByteArray before = FileBytes(FilePath());
     BlockSaves();
     answers_ = {QStringLiteral("Enter"), QStringLiteral("Enter"), giveUp};
@@ -498,9 +496,8 @@ void WinRankingTest::aSaveThatFailsAgainAsksAgainUntilGivenUp() {
 }
 
 void WinRankingTest::aSaveTheLockKeptOutLandsWhenTriedAgainOnceItIsFree() {
-    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
-        return Ladder();
-    }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(ScoreFile(FilePath().toStdString()),
+                                               [](const ScoreTable&) { return Ladder(); }));
     // Another program holds the lock past the save's wait, and writes a table of its own just
     // before it lets go: the retry builds on that table.
     QProcess holder;
@@ -561,9 +558,8 @@ void WinRankingTest::aSaveThatFoundTheDiskFullLandsWhenTriedAgainWithRoom() {
     }
     const auto unmount = qScopeGuard(
         [this] { umount2(QFile::encodeName(folder_->path()).constData(), MNT_DETACH); });
-    QVERIFY(!ScoreFile(FilePath().toStdString()).UpdateScores([](const ScoreTable&) {
-        return Ladder();
-    }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(ScoreFile(FilePath().toStdString()),
+                                               [](const ScoreTable&) { return Ladder(); }));
     const QString filler = folder_->filePath(QStringLiteral("filler"));
     FillUp(filler);
     // The player makes room while the box is up, then presses Enter: Try Again.

@@ -20,12 +20,14 @@
 #include <string>
 
 #include "ScoreFile.h"
+#include "ScoreFileTestAccess.h"
 #include "frmHS.h"
 
 using corvella::frmHS;
 using corvella::HSEntry;
 using corvella::ScoreFile;
 using corvella::ScoreTable;
+using corvella::testing::ScoreFileTestAccess;
 
 namespace {
 
@@ -169,7 +171,8 @@ void frmHSTest::clearShowsTheReloadedTableInPlace_data() {
 void frmHSTest::clearShowsTheReloadedTableInPlace() {
     QFETCH(bool, filePresent);
     if (filePresent) {
-        QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
+        QVERIFY(
+            !ScoreFileTestAccess::UpdateScores(*file_, [](const ScoreTable&) { return Sample(); }));
     }
     QString before;
     QString after;
@@ -196,7 +199,7 @@ void frmHSTest::clearShowsTheReloadedTableInPlace() {
 }
 
 void frmHSTest::clearWaitingForAnotherCopyShowsTheBusyCursor() {
-    QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(*file_, [](const ScoreTable&) { return Sample(); }));
     // Another copy of the game, holding the score file's lock until told to let go.
     int ready[2];
     int release[2];
@@ -261,7 +264,7 @@ void frmHSTest::clearWhileAnotherProgramHoldsTheFile_data() {
 
 void frmHSTest::clearWhileAnotherProgramHoldsTheFile() {
     QFETCH(bool, pressedAgain);
-    QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(*file_, [](const ScoreTable&) { return Sample(); }));
     // Another program (not a copy of the game) holds the score file's lock throughout.
     QProcess holder;
     holder.start(QStringLiteral("flock"), {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
@@ -307,7 +310,7 @@ void frmHSTest::clearWhileAnotherProgramHoldsTheFile() {
 }
 
 void frmHSTest::keysDuringTheWaitAreIgnored() {
-    QVERIFY(!file_->UpdateScores([](const ScoreTable&) { return Sample(); }));
+    QVERIFY(!ScoreFileTestAccess::UpdateScores(*file_, [](const ScoreTable&) { return Sample(); }));
     QProcess holder;
     holder.start(QStringLiteral("flock"), {QStringLiteral("-x"), FilePath(), QStringLiteral("-c"),
                                            QStringLiteral("echo held; exec cat")});

@@ -22,10 +22,12 @@
 
 #include "FailureText.h"
 #include "ScoreFile.h"
+#include "ScoreFileTestAccess.h"
 
 namespace {
 
 using corvella::ScoreTable;
+using corvella::testing::ScoreFileTestAccess;
 
 ScoreTable TestTable() {
     ScoreTable table;
@@ -82,7 +84,7 @@ int Run(const std::string& operation, const corvella::ScoreFile& file, const std
         return Load(file);
     }
     if (operation == "save" || operation == "add") {
-        return Finish(file.UpdateScores(change));
+        return Finish(ScoreFileTestAccess::UpdateScores(file, change));
     }
     if (operation == "reset") {
         return Finish(file.ResetScores());
