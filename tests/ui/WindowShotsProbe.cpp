@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFont>
 #include <QPixmap>
+#include <QStringList>
 #include <QTextStream>
 #include <QWidget>
 
@@ -40,17 +41,25 @@ int main(int argc, char* argv[]) {
     }
     QTextStream out(&texts);
     int shown = 0;
+    QStringList unsaved;
     corvella::testing::WindowTour tour;
     const bool done = tour.Run([&](QWidget* window, const QString& what) {
         ++shown;
         const QString name =
             QStringLiteral("%1 %2.png").arg(shown, 2, 10, QLatin1Char('0')).arg(what);
-        window->grab().save(folder.filePath(QString(name).replace(QLatin1Char('/'), u'-')));
+        if (!window->grab().save(folder.filePath(QString(name).replace(QLatin1Char('/'), u'-')))) {
+            unsaved << name;
+        }
         out << "== " << name << " (title: " << window->windowTitle() << ")\n"
             << corvella::testing::TextsOf(window).join(QLatin1Char('\n')) << '\n';
     });
     if (!done) {
         std::fprintf(stderr, "window_shots: %s\n", qPrintable(tour.Failure()));
+        return 1;
+    }
+    if (!unsaved.isEmpty()) {
+        std::fprintf(stderr, "window_shots: cannot write %s\n",
+                     qPrintable(unsaved.join(QStringLiteral(", "))));
         return 1;
     }
     return 0;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "FakeClock.h"
@@ -26,6 +27,18 @@ namespace corvella::testing {
 namespace {
 
 constexpr int kWaitMs = 20000;
+
+// Whether `window` is drawn as a player sees it: exposed, with every layout waiting to run done,
+// so a picture of it shows its laid-out contents, not the empty 100 x 30 of a widget that has
+// not been sized yet.
+bool OnScreen(QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr || !handle->isExposed()) {
+        return false;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return true;
+}
 
 // Answers the modal windows that open while it runs: visits each, then closes it (the name
 // prompt with Enter, a message box with its button, the high-score window with OK after a
@@ -41,7 +54,8 @@ class ModalAnswerer final : public QObject {
   private:
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool()) {
+        if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool() ||
+            !OnScreen(*modal)) {
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -88,11 +102,12 @@ bool ShownWhile(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, kWaitMs);
 }
 
-// A key pressed where the keyboard focus is, as a player's would arrive.
-void Key(Qt::Key key) {
+// A key pressed in `window`, as a player's would arrive: to the widget with the keyboard focus
+// there, or to the window itself when none of its widgets has it.
+void Key(QWidget& window, Qt::Key key) {
     QWidget* target = QApplication::focusWidget();
-    if (target == nullptr) {
-        target = QApplication::activeWindow();
+    if (target == nullptr || target->window() != &window) {
+        target = &window;
     }
     QTest::keyClick(target, key);
 }
@@ -132,7 +147,17 @@ std::unique_ptr<MainFrm> WindowTour::Open() {
         folder_.filePath(QStringLiteral("Corvella.ini")).toStdString(),
         std::make_unique<FakeClock>(), std::make_unique<SequenceRandom>());
     window->show();
-    Expect(QTest::qWaitForWindowExposed(window.get()), QStringLiteral("the main window shows"));
+    if (!Expect(QTest::qWaitForWindowExposed(window.get()),
+                QStringLiteral("the main window shows"))) {
+        return nullptr;
+    }
+    // A window manager activates a window it maps; on a bare X server nothing does, and no widget
+    // has the keyboard focus until the window asks for it.
+    window->activateWindow();
+    if (!Expect(QTest::qWaitForWindowActive(window.get()),
+                QStringLiteral("the main window becomes active"))) {
+        return nullptr;
+    }
     return window;
 }
 
@@ -143,6 +168,9 @@ bool WindowTour::Run(const Visit& visit) {
 
 bool WindowTour::TourMainWindow(const Visit& visit) {
     std::unique_ptr<MainFrm> window = Open();
+    if (window == nullptr) {
+        return false;
+    }
     visit(window.get(), QStringLiteral("main window"));
     // Two moves from the goal: the hint's words name the moves to go, and the first hint of a
     // game says it will not rank.
@@ -151,7 +179,7 @@ bool WindowTour::TourMainWindow(const Visit& visit) {
     };
     QTest::mouseClick(tile(14), Qt::LeftButton);
     QTest::mouseClick(tile(13), Qt::LeftButton);
-    Key(Qt::Key_F4);
+    Key(*window, Qt::Key_F4);
     if (!Expect(ShownWhile([&] {
                     auto* words = window->findChild<QLabel*>(QStringLiteral("lblHint"));
                     return words != nullptr && words->isVisible();
@@ -160,10 +188,10 @@ bool WindowTour::TourMainWindow(const Visit& visit) {
         return false;
     }
     visit(window.get(), QStringLiteral("main window with a hint"));
-    Key(Qt::Key_Escape);
-    Key(Qt::Key_F3);
+    Key(*window, Qt::Key_Escape);
+    Key(*window, Qt::Key_F3);
     visit(window.get(), QStringLiteral("main window paused"));
-    Key(Qt::Key_F3);
+    Key(*window, Qt::Key_F3);
     if (!TourMenus(*window, visit)) {
         return false;
     }
@@ -195,12 +223,15 @@ bool WindowTour::TourMenus(MainFrm& window, const Visit& visit) {
 bool WindowTour::TourWins(const Visit& visit) {
     for (const bool hinted : {false, true}) {
         std::unique_ptr<MainFrm> window = Open();
+        if (window == nullptr) {
+            return false;
+        }
         const auto tile = [&](int index) {
             return window->findChild<QWidget*>(QStringLiteral("Block%1").arg(index));
         };
         QTest::mouseClick(tile(14), Qt::LeftButton);
         if (hinted) {
-            Key(Qt::Key_F4);
+            Key(*window, Qt::Key_F4);
             if (!Expect(ShownWhile([&] { return window->CurrentGame().HintOnShow().has_value(); }),
                         QStringLiteral("a hint before the win"))) {
                 return false;

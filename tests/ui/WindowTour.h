@@ -20,7 +20,9 @@ namespace testing {
 // list of keys and the About box; the high-score window and a failed Clear; a won game's
 // "You won!", name prompt, failed save and high-score window; and a hinted game's notice that it
 // takes no place. The score file's place holds a folder, so every save and Clear fails and says
-// so. Needs an application object and a platform that shows windows (offscreen will do).
+// so. Each window is visited once it is exposed and laid out. Needs an application object and a
+// platform that shows windows: offscreen will do, and so will an X server without a window
+// manager, since the tour activates its windows itself.
 class WindowTour {
   public:
     // Told of each window while it shows, with a few words on what it shows.
@@ -37,6 +39,8 @@ class WindowTour {
     QString Folder() const { return folder_.path(); }
 
   private:
+    // The main window over the tour's score file, shown and active; nullptr, with Failure()
+    // set, when it is not.
     std::unique_ptr<MainFrm> Open();
     bool Expect(bool holds, const QString& what);
     bool TourMainWindow(const Visit& visit);
