@@ -1,6 +1,10 @@
 #include "PatternTables.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -77,6 +81,23 @@ PatternTables::PatternTables() {
         throw std::logic_error("the linked-in pattern tables do not match this solver");
     }
     tables_ = *starts;
+}
+
+void PatternTables::ReleasePages() const {
+    if (!built_.empty()) {
+        return;  // made in memory: giving its pages back would lose them
+    }
+    const std::span<const std::uint8_t> bytes = LinkedInBytes();
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    // Only the pages that hold nothing but the tables.
+    const std::uintptr_t first =
+        (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) & ~(page - 1);
+    const std::uintptr_t last =
+        reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size()) & ~(page - 1);
+    if (last > first) {
+        // Best effort: a refusal only leaves the pages where they are.
+        static_cast<void>(::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED));
+    }
 }
 
 }  // namespace corvella

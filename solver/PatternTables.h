@@ -21,6 +21,12 @@ class PatternTables {
     // The table of group `group` (PatternPartition order), indexed by PatternIndex::Rank.
     const std::uint8_t* Table(int group) const { return tables_[static_cast<std::size_t>(group)]; }
 
+    // Gives the pages of tables linked into the program back to the system: they stay in the
+    // system's file cache and are mapped again from the executable when next looked up, so a
+    // process that is not searching holds none of them. Safe while another thread looks them up
+    // (the pages come back unchanged). Tables made in memory are kept as they are.
+    void ReleasePages() const;
+
   private:
     PatternTables();
 

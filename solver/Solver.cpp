@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #if defined(__linux__)
@@ -12,6 +13,27 @@
 #include "SearchTeam.h"
 
 namespace corvella {
+
+namespace {
+
+// The searches running in this process. The last to end gives the pattern tables' pages back,
+// so between searches (a game waiting for its player's next move) the tables take no memory.
+class SearchesRunning {
+  public:
+    SearchesRunning() { ++count_; }
+    ~SearchesRunning() {
+        if (--count_ == 0) {
+            PatternTables::Instance().ReleasePages();
+        }
+    }
+    SearchesRunning(const SearchesRunning&) = delete;
+    SearchesRunning& operator=(const SearchesRunning&) = delete;
+
+  private:
+    static inline std::atomic<int> count_{0};
+};
+
+}  // namespace
 
 // More threads than two would leave the player's own thread no core, and the second brings most
 // of the gain.
@@ -37,6 +59,7 @@ SolveResult Solver::Solve(const Board& board, std::stop_token stop) {
         result.status = SolveStatus::Unsolvable;
         return result;
     }
+    const SearchesRunning running;
     SearchTeam search(PatternTables::Instance(), board, std::move(stop), SearchThreads());
     const bool solved = search.Run();
     result.nodesExpanded = search.Expanded();

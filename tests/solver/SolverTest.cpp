@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <future>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "BoardHelpers.h"
+#include "PatternTables.h"
 
 namespace corvella {
 namespace {
@@ -212,6 +214,33 @@ TEST(SolverDeterminismTest, ConcurrentCallersGetTheSameSolution) {
     EXPECT_EQ(a.moves, b.moves);
     EXPECT_EQ(a.moves, c.moves);
     EXPECT_EQ(a.nodesExpanded, c.nodesExpanded);
+}
+
+TEST(SolverTablesTest, PagesGivenBackMidSearchComeBackUnchanged) {
+    // Korf's instance 2 again, solved while another thread keeps giving the tables' pages back,
+    // as the last of several searches does when it ends: the pages return from the executable.
+    const Board start = BoardFrom(R"(
+10  5  1  _
+15  9 13 14
+ 2  8  4  7
+ 6 12 11  3
+)");
+    const SolveResult before = Solver::Solve(start);
+    std::atomic<bool> solving{true};
+    auto releasing = std::async(std::launch::async, [&solving] {
+        int given = 0;
+        while (solving.load() || given == 0) {
+            PatternTables::Instance().ReleasePages();
+            ++given;
+        }
+        return given;
+    });
+    const SolveResult during = Solver::Solve(start);
+    solving = false;
+    EXPECT_GT(releasing.get(), 0);
+    ASSERT_EQ(during.status, SolveStatus::Solved);
+    EXPECT_EQ(during.moves, before.moves);
+    EXPECT_EQ(during.nodesExpanded, before.nodesExpanded);
 }
 
 }  // namespace
