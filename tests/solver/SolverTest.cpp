@@ -196,14 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
 )"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(SolverDeterminismTest, ConcurrentCallersGetTheSameSolution) {
-    // Korf's instance 2: 55 moves, with many optimal solutions to choose from.
-    const Board start = BoardFrom(R"(
+// Korf's instance 2: 55 moves, with many optimal solutions to choose from.
+Board KorfTwo() {
+    return BoardFrom(R"(
 10  5  1  _
 15  9 13 14
  2  8  4  7
  6 12 11  3
 )");
+}
+
+TEST(SolverDeterminismTest, ConcurrentCallersGetTheSameSolution) {
+    const Board start = KorfTwo();
     auto first = std::async(std::launch::async, [&start] { return Solver::Solve(start); });
     auto second = std::async(std::launch::async, [&start] { return Solver::Solve(start); });
     const SolveResult a = first.get();
@@ -217,14 +221,9 @@ TEST(SolverDeterminismTest, ConcurrentCallersGetTheSameSolution) {
 }
 
 TEST(SolverTablesTest, PagesGivenBackMidSearchComeBackUnchanged) {
-    // Korf's instance 2 again, solved while another thread keeps giving the tables' pages back,
-    // as the last of several searches does when it ends: the pages return from the executable.
-    const Board start = BoardFrom(R"(
-10  5  1  _
-15  9 13 14
- 2  8  4  7
- 6 12 11  3
-)");
+    // Solved while another thread keeps giving the tables' pages back, as the last of several
+    // searches does when it ends: the pages return from the executable.
+    const Board start = KorfTwo();
     const SolveResult before = Solver::Solve(start);
     std::atomic<bool> solving{true};
     auto releasing = std::async(std::launch::async, [&solving] {
