@@ -81,8 +81,8 @@ QMap<QString, Layout> TourLayouts(QString& failure) {
     return layouts;
 }
 
-// The tour's name for the first window of `kind`: the main window as it starts, the high-score
-// window or the name prompt with its title.
+// The tour's name for the first window of `kind`: the main window with its hint's words (every
+// label of it on show), the high-score window or the name prompt, with its title.
 QString KindKey(const QMap<QString, Layout>& layouts, const char* kind) {
     for (const QString& what : layouts.keys()) {
         if (what.startsWith(QLatin1String(kind))) {
