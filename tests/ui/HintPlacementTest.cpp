@@ -114,5 +114,18 @@ TEST(PlaceHintTextTest, WordsNarrowerThanTheLeastWidthFitWhereTheyFitWhole) {
     EXPECT_EQ(Place(board, 12, 13, Direction::Right, 38), QRect(-40, 164, 38, 20));
 }
 
+TEST(PlaceHintTextTest, ABoardLaidOutLargerKeepsItsGapAndLeastWidthInStep) {
+    // The left side leaves 98 pixels: room enough at the usual size, too narrow for the least
+    // width of 120 at twice that size, where the words go above the pair on one line, four
+    // pixels clear of it.
+    const QRect board(-100, 0, 4 * kTile + 100, 4 * kTile);
+    const auto place = [&board](qreal scale) {
+        return PlaceHintText(board, Cell(12), Cell(13), Direction::Right, 240,
+                             [](int width) { return HeightFor(240, width); }, scale);
+    };
+    EXPECT_EQ(place(1.0), QRect(-100, 140, 98, 60));
+    EXPECT_EQ(place(2.0), QRect(-71, 126, 240, 20));
+}
+
 }  // namespace
 }  // namespace corvella

@@ -3,6 +3,7 @@
 // screen reader a tile is still a push button in every other respect.
 #include <QAccessible>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -84,6 +85,8 @@ class TileButtonTest : public QObject {
     void aPressBeforeThePauseMovesNothingOnceItIsPaused();
     void aTileReadsAsAPushButton_data();
     void aTileReadsAsAPushButton();
+    void theHintMarkGrowsWithALargerTile_data();
+    void theHintMarkGrowsWithALargerTile();
 
   private:
     QWidget* Tile(int index) const;
@@ -256,6 +259,27 @@ void TileButtonTest::aTileReadsAsAPushButton() {
              plainActions->localizedActionDescription(press));
     QCOMPARE(asTile->parent()->object(), &holder);
     QCOMPARE(asTile->rect(), asPlain->rect());  // both at the holder's corner
+}
+
+void TileButtonTest::theHintMarkGrowsWithALargerTile_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("frameWidth");
+    // A tile as drawn at the usual desktop font, and one laid out twice as large.
+    QTest::newRow("drawn size") << 49 << 4;
+    QTest::newRow("twice the size") << 98 << 8;
+}
+
+void TileButtonTest::theHintMarkGrowsWithALargerTile() {
+    QFETCH(int, side);
+    QFETCH(int, frameWidth);
+    TileButton tile(0);
+    tile.resize(side, side);
+    tile.SetHintMark(corvella::Direction::Up);
+    const QImage drawn = tile.grab().toImage();
+    const QColor mark(17, 17, 17);
+    // The frame is as wide as the tile's size asks, and no wider, on the side away from the arrow.
+    QCOMPARE(drawn.pixelColor(side / 3, side - frameWidth), mark);
+    QVERIFY(drawn.pixelColor(side / 3, side - frameWidth - 2) != mark);
 }
 
 QTEST_MAIN(TileButtonTest)

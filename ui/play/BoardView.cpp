@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontInfo>
 #include <QLabel>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "PlainLabel.h"
 #include "ShrinkToFit.h"
 #include "TextExtent.h"
+#include "TextScale.h"
 #include "TileAccessible.h"
 #include "TileButton.h"
 #include "Twips.h"
@@ -27,9 +27,8 @@ constexpr int kHintSlowMs = 150;
 // Long enough to read the hint's words twice; the mark itself stays until the next move.
 constexpr int kHintWordsMs = 6000;
 
-// The usual desktop font size, the one the board's texts were drawn for.
-constexpr qreal kUsualPoints = 9.0;
-// The paused board's lines as drawn: their heights and the gap between them, about the middle.
+// The paused board's lines as drawn: their heights and the gap between them, about the middle,
+// in pixels at the usual desktop font.
 constexpr int kPausedHeight = 40;
 constexpr int kPausedHelpHeight = 28;
 constexpr int kPausedGap = 4;
@@ -65,7 +64,7 @@ QLabel* MakePausedLine(QWidget* frame, QRect place, const QString& text, const Q
 
 }  // namespace
 
-BoardView::BoardView(QRect place, QWidget* parent) : QFrame(parent) {
+BoardView::BoardView(QRect place, QWidget* parent) : QFrame(parent), scale_(TextScale()) {
     setObjectName(QStringLiteral("Frame1"));
     setAccessibleName(tr("Tiles"));
     setGeometry(place);
@@ -95,11 +94,11 @@ BoardView::BoardView(QRect place, QWidget* parent) : QFrame(parent) {
 void BoardView::BuildTiles() {
     // Before anything asks for a tile's accessible face, which Qt then keeps for its lifetime.
     TileAccessible::Install();
-    const QFont tileFont = GameFont(14.25);
+    const QFont tileFont = ScaledToText(GameFont(14.25), scale_);
     for (int i = 0; i < Game::kCells; ++i) {
         auto* block = new TileButton(i, this);
         block->setObjectName(QStringLiteral("Block%1").arg(i));
-        block->setGeometry(TwipRect(120 + 720 * (i % 4), 240 + 720 * (i / 4), 735, 735));
+        block->setGeometry(TwipRect(120 + 720 * (i % 4), 240 + 720 * (i / 4), 735, 735, scale_));
         block->setFont(tileFont);
         connect(block, &TileButton::tilePressed, this, &BoardView::tilePressed);
         block_[static_cast<std::size_t>(i)] = block;
@@ -120,24 +119,23 @@ void BoardView::FitPausedText() {
     const QRect board = rect();
     const int middle = board.height() / 2;
     const qreal points = DesktopPoints();
+    const int gap = AtScale(kPausedGap);
     const QFont heading = FittedLineFont(lblPaused_, GameFont(18, true), points,
                                          QSize(board.width(), middle));
     const QFont help = FittedLineFont(lblPausedHelp_, GameFont(11), points,
-                                      QSize(board.width(), board.height() - middle - kPausedGap));
+                                      QSize(board.width(), board.height() - middle - gap));
     const int headingHeight =
-        std::max(kPausedHeight, TextExtent(heading, lblPaused_->text()).height());
+        std::max(AtScale(kPausedHeight), TextExtent(heading, lblPaused_->text()).height());
     const int helpHeight =
-        std::max(kPausedHelpHeight, TextExtent(help, lblPausedHelp_->text()).height());
+        std::max(AtScale(kPausedHelpHeight), TextExtent(help, lblPausedHelp_->text()).height());
     lblPaused_->setFont(heading);
     lblPaused_->setGeometry(0, middle - headingHeight, board.width(), headingHeight);
     lblPausedHelp_->setFont(help);
-    lblPausedHelp_->setGeometry(0, middle + kPausedGap, board.width(), helpHeight);
+    lblPausedHelp_->setGeometry(0, middle + gap, board.width(), helpHeight);
 }
 
-qreal BoardView::DesktopPoints() const {
-    const QFont desktop = QApplication::font();
-    const qreal points = desktop.pointSizeF();
-    return points > 0 ? points : QFontInfo(desktop).pointSizeF();
+int BoardView::AtScale(int pixels) const {
+    return qRound(pixels * scale_);
 }
 
 QLabel* BoardView::HintLabel() {
@@ -152,7 +150,8 @@ QLabel* BoardView::HintLabel() {
     lblHint_->setTextFormat(Qt::PlainText);
     lblHint_->setWordWrap(true);
     lblHint_->setFrameShape(QFrame::Box);
-    lblHint_->setMargin(3);
+    lblHint_->setLineWidth(AtScale(1));
+    lblHint_->setMargin(AtScale(3));
     lblHint_->setAutoFillBackground(true);
     // A press on a tile it covers still reaches the tile.
     lblHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -242,9 +241,10 @@ QRect BoardView::HintPlace(const ShownHint& hint, int blank) {
     const QLabel* label = HintLabel();
     const int frameAndMargin = 2 * (label->frameWidth() + label->margin());
     const int natural = TextExtent(label->font(), label->text()).width() + frameAndMargin + 1;
-    return PlaceHintText(rect(), block_[static_cast<std::size_t>(hint.cell)]->geometry(),
-                         block_[static_cast<std::size_t>(blank)]->geometry(), hint.toward,
-                         natural, [label](int width) { return label->heightForWidth(width); });
+    return PlaceHintText(
+        rect(), block_[static_cast<std::size_t>(hint.cell)]->geometry(),
+        block_[static_cast<std::size_t>(blank)]->geometry(), hint.toward, natural,
+        [label](int width) { return label->heightForWidth(width); }, scale_);
 }
 
 void BoardView::HideHintWords() {

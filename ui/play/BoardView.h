@@ -18,7 +18,8 @@ class TileButton;
 // board's two lines and the hint's words (`lblHint`). It draws a Game as it is given and turns
 // presses into signals; it decides nothing. While the hint's words show, a press anywhere in the
 // window asks for them to go, as does their running out of time.
-// The paused board's lines and the hint's words follow the desktop's font size, within the board.
+// The board is laid out larger under a larger desktop font (TextScale, read when it is made); the
+// paused board's lines and the hint's words follow the desktop's font size, within the board.
 class BoardView final : public QFrame {
     Q_OBJECT
 
@@ -46,8 +47,8 @@ class BoardView final : public QFrame {
     void FitPausedText();
     // The same, and the hint's words while they show.
     void FitToDesktopFont();
-    // The application's font size in points, the one the desktop chose, as the menus show it.
-    qreal DesktopPoints() const;
+    // `pixels` as drawn at the usual desktop font, at the scale the board was made at.
+    int AtScale(int pixels) const;
     // The hint's words, made the first time a hint shows.
     QLabel* HintLabel();
 
@@ -62,6 +63,8 @@ class BoardView final : public QFrame {
     // The busy cursor, once a search has run for a noticeable while.
     void ShowSearching(bool searching);
 
+    // The scale the board was laid out at (TextScale): its tiles and the room its texts get.
+    qreal scale_;
     std::array<TileButton*, Game::kCells> block_{};
     QLabel* lblPaused_ = nullptr;
     QLabel* lblPausedHelp_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QStyle>
 
+#include <algorithm>
 
 namespace corvella {
 
@@ -13,32 +14,38 @@ namespace {
 // Near-black on the white or hint-coloured tile whatever the palette: a contrast of more than
 // 14 to 1 even in greyscale.
 const QColor kMarkColour(17, 17, 17);
-constexpr qreal kFrameWidth = 4;  // logical pixels; high-DPI scaling thickens it with the tile
-constexpr qreal kArrowLength = 6;
-constexpr qreal kArrowHalfBase = 6;
+// In logical pixels on a tile of the drawn size; high-DPI scaling thickens them with the tile,
+// and a tile laid out larger for a larger desktop font draws them larger in step.
+constexpr qreal kDrawnTileWidth = 49;
+constexpr qreal kDrawnFrameWidth = 4;
+constexpr qreal kDrawnArrowLength = 6;
+constexpr qreal kDrawnArrowHalfBase = 6;
 
-// A filled triangle just inside the frame on the `toward` side of `box`, its tip outward.
-QPolygonF Arrow(const QRectF& box, Direction toward) {
+// A filled triangle just inside the frame on the `toward` side of `box`, its tip outward, at
+// `scale` times its drawn size.
+QPolygonF Arrow(const QRectF& box, Direction toward, qreal scale) {
+    const qreal length = kDrawnArrowLength * scale;
+    const qreal halfBase = kDrawnArrowHalfBase * scale;
     const QPointF c = box.center();
     switch (toward) {
         case Direction::Left:
             return QPolygonF({QPointF(box.left(), c.y()),
-                              QPointF(box.left() + kArrowLength, c.y() - kArrowHalfBase),
-                              QPointF(box.left() + kArrowLength, c.y() + kArrowHalfBase)});
+                              QPointF(box.left() + length, c.y() - halfBase),
+                              QPointF(box.left() + length, c.y() + halfBase)});
         case Direction::Right:
             return QPolygonF({QPointF(box.right(), c.y()),
-                              QPointF(box.right() - kArrowLength, c.y() - kArrowHalfBase),
-                              QPointF(box.right() - kArrowLength, c.y() + kArrowHalfBase)});
+                              QPointF(box.right() - length, c.y() - halfBase),
+                              QPointF(box.right() - length, c.y() + halfBase)});
         case Direction::Up:
             return QPolygonF({QPointF(c.x(), box.top()),
-                              QPointF(c.x() - kArrowHalfBase, box.top() + kArrowLength),
-                              QPointF(c.x() + kArrowHalfBase, box.top() + kArrowLength)});
+                              QPointF(c.x() - halfBase, box.top() + length),
+                              QPointF(c.x() + halfBase, box.top() + length)});
         case Direction::Down:
             break;
     }
     return QPolygonF({QPointF(c.x(), box.bottom()),
-                      QPointF(c.x() - kArrowHalfBase, box.bottom() - kArrowLength),
-                      QPointF(c.x() + kArrowHalfBase, box.bottom() - kArrowLength)});
+                      QPointF(c.x() - halfBase, box.bottom() - length),
+                      QPointF(c.x() + halfBase, box.bottom() - length)});
 }
 
 }  // namespace
@@ -95,14 +102,16 @@ void TileButton::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = QRectF(rect());
-    const qreal half = kFrameWidth / 2;
-    painter.setPen(QPen(kMarkColour, kFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal scale = std::max(1.0, width() / kDrawnTileWidth);
+    const qreal frameWidth = kDrawnFrameWidth * scale;
+    const qreal half = frameWidth / 2;
+    painter.setPen(QPen(kMarkColour, frameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(outer.adjusted(half, half, -half, -half));
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColour);
-    const qreal inset = kFrameWidth + 1;
-    painter.drawPolygon(Arrow(outer.adjusted(inset, inset, -inset, -inset), *hintMark_));
+    const qreal inset = frameWidth + scale;
+    painter.drawPolygon(Arrow(outer.adjusted(inset, inset, -inset, -inset), *hintMark_, scale));
 }
 
 }  // namespace corvella

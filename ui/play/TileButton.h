@@ -20,7 +20,8 @@ class TileButton final : public QPushButton {
 
     // Marks the tile as the hint, so that it reads without colour: a heavy dark frame and an
     // arrow on the side of the blank it should slide into (`toward`), over the hint colour the
-    // window's style sheet gives the property "hint". Nothing takes the mark away.
+    // window's style sheet gives the property "hint"; on a tile laid out larger than drawn, both
+    // are larger in step. Nothing takes the mark away.
     void SetHintMark(std::optional<Direction> toward);
 
     // Shown and enabled: a mouse press reaches the tile, and so does the accessible press.

@@ -17,6 +17,7 @@
 #include "MirrorPlaces.h"
 #include "PlainLabel.h"
 #include "ShowScoreFileError.h"
+#include "TextScale.h"
 #include "TitleBar.h"
 #include "Twips.h"
 
@@ -51,7 +52,7 @@ void ShowName(QLabel* label, const QString& name) {
 }
 
 void MakeHeading(QLabel* label, int pointSize, bool bold) {
-    label->setFont(GameFont(pointSize, bold));
+    label->setFont(ScaledToText(GameFont(pointSize, bold)));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kHeadingColour);
     label->setPalette(palette);
@@ -60,13 +61,16 @@ void MakeHeading(QLabel* label, int pointSize, bool bold) {
 }  // namespace
 
 frmHS::frmHS(const ScoreStore& scoreFile, YourScoresSource yourScores, QWidget* parent)
-    : QDialog(parent), scoreFile_(scoreFile), yourScores_(std::move(yourScores)) {
+    : QDialog(parent),
+      scoreFile_(scoreFile),
+      yourScores_(std::move(yourScores)),
+      scale_(TextScale()) {
     setWindowTitle(tr("Corvella High Scores"));
     setWindowIcon(AppIcon());
     setWindowFlags(TitleAndCloseOnly(Qt::Dialog));
     // Wider where a translation's title needs it.
     setFixedSize(TwipSize(5535, 6015).expandedTo(QSize(TitleBarWidth(windowTitle()), 0)));
-    setFont(DialogFont());
+    setFont(ScaledToText(DialogFont(), scale_));
     BuildHeadings();
     for (int row = 0; row < 3; ++row) {
         BuildPlace(row);
@@ -144,16 +148,16 @@ void frmHS::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     // A heavy red rule under the title.
-    painter.setPen(QPen(kTitleRuleColour, 5));
-    painter.drawLine(Px(120), Px(840), Px(5400), Px(840));
+    painter.setPen(QPen(kTitleRuleColour, 5 * scale_));
+    painter.drawLine(Px(120, scale_), Px(840, scale_), Px(5400, scale_), Px(840, scale_));
     // Thin rules across the window: above and below the two tables' headings, between the three
     // places, and under the third place.
-    painter.setPen(QPen(kHeadingColour, 1));
+    painter.setPen(QPen(kHeadingColour, scale_));
     for (const int y : {1320, 1800, 3000, 4200, 5400}) {
-        painter.drawLine(Px(120), Px(y), Px(5400), Px(y));
+        painter.drawLine(Px(120, scale_), Px(y, scale_), Px(5400, scale_), Px(y, scale_));
     }
     // The divider between the moves table on the left and the time table on the right.
-    painter.drawLine(Px(2760), Px(1320), Px(2760), Px(5400));
+    painter.drawLine(Px(2760, scale_), Px(1320, scale_), Px(2760, scale_), Px(5400, scale_));
 }
 
 void frmHS::Fill(const ScoreTable& table) {

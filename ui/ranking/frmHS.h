@@ -55,6 +55,8 @@ class frmHS final : public QDialog {
 
     const ScoreStore& scoreFile_;
     YourScoresSource yourScores_;
+    // The scale its layout was made at (TextScale), which its rules are drawn at too.
+    qreal scale_;
     std::array<QLabel*, 6> hsMoves_{};
     std::array<QLabel*, 6> hsTime_{};
     std::array<QLabel*, 6> hsNames_{};

@@ -13,6 +13,7 @@
 #include "PlainLabel.h"
 #include "ScoreFileFormat.h"
 #include "ScoreTexts.h"
+#include "TextScale.h"
 #include "TitleBar.h"
 #include "Twips.h"
 
@@ -25,7 +26,7 @@ frmInputName::frmInputName(QWidget* parent) : QDialog(parent) {
     setWindowFlags(TitleAndCloseOnly(Qt::Dialog));
     setMinimumWidth(TitleBarWidth(windowTitle()));  // wider where a translation's title needs it
     resize(TwipSize(3810, 1770));
-    setFont(DialogFont());
+    setFont(ScaledToText(DialogFont()));
 
     lblMessage_ = MakePlainLabel(this, TwipRect(120, 120, 3615, 495), QString(),
                                  QStringLiteral("lblMessage"), Qt::AlignLeft | Qt::AlignTop);
