@@ -19,6 +19,7 @@
 #include "ShowScoreFileError.h"
 #include "TitleBar.h"
 #include "Twips.h"
+#include "WholeTextFace.h"
 
 namespace corvella {
 
@@ -51,7 +52,7 @@ void ShowName(QLabel* label, const QString& name) {
 }
 
 void MakeHeading(QLabel* label, int pointSize, bool bold) {
-    label->setFont(GameFont(pointSize, bold));
+    label->setFont(WholeTextFace(GameFont(pointSize, bold), label->text()));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kHeadingColour);
     label->setPalette(palette);
