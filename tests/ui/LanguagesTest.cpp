@@ -5,6 +5,8 @@
 // is laid out in the language's direction, the board alone keeping the puzzle's order; and the
 // language comes from the system's locale as Qt reads it, in a game started under each.
 #include <QAction>
+#include <QApplication>
+#include <QGlyphRun>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +14,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -167,6 +171,7 @@ class LanguagesTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void japaneseIsDrawnInTheProportionalFace();
     void englishLocalesShowTheTextsAsWritten_data();
     void englishLocalesShowTheTextsAsWritten();
     void theGivenTextsStandAsTheyAreInEnglish();
@@ -582,6 +587,35 @@ void LanguagesTest::theSystemLocaleChoosesTheLanguage() {
     const QStringList expected =
         TourTexts(language.isEmpty() ? std::nullopt : std::optional<QLocale>(QLocale(language)));
     QCOMPARE(shown, expected);
+}
+
+namespace {
+
+// The faces that draw `text` in the application's font, as a menu or label draws it.
+QStringList FacesDrawing(const QString& text) {
+    QTextLayout layout(text, QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        faces << run.rawFont().familyName();
+    }
+    return faces;
+}
+
+}  // namespace
+
+// Japanese menus and labels are drawn in the proportional VL PGothic, not the fixed-pitch face
+// fontconfig picks by itself; the application's font is back as it was once the language goes.
+void LanguagesTest::japaneseIsDrawnInTheProportionalFace() {
+    const QFont before = QApplication::font();
+    {
+        const Translations japanese{QLocale(QStringLiteral("ja"))};
+        QCOMPARE(FacesDrawing(QStringLiteral("ファイル手数")),
+                 QStringList{QStringLiteral("VL PGothic")});
+    }
+    QCOMPARE(QApplication::font(), before);
 }
 
 QTEST_MAIN(LanguagesTest)

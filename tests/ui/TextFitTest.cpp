@@ -5,6 +5,7 @@
 // installed; it fails where they would cut a text. A label's size is the one Qt's label layout
 // asks for, not a measure of this test's own. Each window's title must show whole in the title
 // bars of TitleBars.h, at the same two sizes.
+// Every text is also drawn at least at the readable size of its script (see ReadableSizeOf).
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QtMath>
 #include <QtTest>
 
 #include <initializer_list>
@@ -150,6 +152,80 @@ QStringList MenuMisfits(QMenu* menu) {
     return misfits;
 }
 
+// The smallest size a script stays readable at, in pixels, measured on one letter drawn in the
+// label's own font (fallback face included): Latin, Cyrillic and Arabic need a capital (or alef)
+// 7 pixels tall, as below that a capital is no longer told from a small letter nor a serif from
+// a stroke; Han and kana need 12 pixels, below which the strokes of a kanji such as 記 run
+// together.
+struct ReadableSize {
+    QString letter;
+    int pixels;
+};
+
+ReadableSize ReadableSizeOf(const QString& text) {
+    for (const QChar character : text) {
+        switch (character.script()) {
+            case QChar::Script_Han:
+            case QChar::Script_Hiragana:
+            case QChar::Script_Katakana:
+                return {QStringLiteral("記"), 12};
+            case QChar::Script_Cyrillic:
+                return {QStringLiteral("Н"), 7};
+            case QChar::Script_Arabic:
+                return {QStringLiteral("ا"), 7};
+            default:
+                break;
+        }
+    }
+    return {QStringLiteral("H"), 7};
+}
+
+// The text `text` shown in `font` by `widget` when it is drawn smaller than its script's readable
+// size.
+QStringList TooSmall(const QWidget* widget, const QString& text, const QFont& font) {
+    if (text.trimmed().isEmpty()) {
+        return {};
+    }
+    const ReadableSize readable = ReadableSizeOf(text);
+    const int drawn = qCeil(QFontMetricsF(font).tightBoundingRect(readable.letter).height());
+    if (drawn >= readable.pixels) {
+        return {};
+    }
+    return {QStringLiteral("%1 '%2' draws %3 %4 pixels tall, needs %5")
+                .arg(widget->objectName().isEmpty()
+                         ? QLatin1String(widget->metaObject()->className())
+                         : widget->objectName(),
+                     text, readable.letter)
+                .arg(drawn)
+                .arg(readable.pixels)};
+}
+
+// Every text in `window` drawn below the readable size of its script.
+QStringList Unreadable(QWidget* window) {
+    QStringList unreadable;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (widget != window && !widget->isVisibleTo(window)) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<QLabel*>(widget)) {
+            unreadable << TooSmall(label, label->text(), label->font());
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            unreadable << TooSmall(button, button->text(), button->font());
+        } else if (const auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            for (QAction* title : bar->actions()) {
+                unreadable << TooSmall(bar, title->text(), bar->font());
+            }
+        } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            for (QAction* item : menu->actions()) {
+                unreadable << TooSmall(menu, item->text(), menu->font());
+            }
+        }
+    }
+    return unreadable;
+}
+
 // Every text in `window` that is wider or taller than the room its control gives it.
 QStringList Misfits(QWidget* window) {
     QStringList misfits;
@@ -240,6 +316,9 @@ class TextFitTest : public QObject {
     void everyLanguageHasAFontForItsScript();
     void everyWindowFitsItsTexts_data();
     void everyWindowFitsItsTexts();
+    void everyTextIsDrawnReadably_data();
+    void everyTextIsDrawnReadably();
+    void aTextBelowItsScriptsReadableSizeIsFound();
     void everyNamePromptFits_data();
     void everyNamePromptFits();
     void aFittedLabelShrinksOnlyAsFarAsItMust();
@@ -336,6 +415,55 @@ void TextFitTest::everyWindowFitsItsTexts() {
     QVERIFY2(done, qPrintable(tour.Failure()));
     QVERIFY2(visited.size() >= 18, qPrintable(visited.join(QLatin1Char('\n'))));
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TextFitTest::everyTextIsDrawnReadably_data() {
+    everyWindowFitsItsTexts_data();
+}
+
+// Every text of every window is drawn at least at its script's readable size. At the usual font,
+// the Spanish and French line of the player's own game in the high-score window is shrunk below it
+// to hold "Movimientos: 9999", and the Chinese and Japanese texts drawn in the usual 8- and 9-point
+// fonts draw kanji 10 to 11 pixels tall: those rows are known to fail until their words or sizes
+// change. A larger desktop font grows the windows with it, and every language reads there.
+void TextFitTest::everyTextIsDrawnReadably() {
+    QFETCH(QString, language);
+    QFETCH(bool, large);
+    UseFont(large);
+    const Translations translations{QLocale(language)};
+    corvella::testing::WindowTour tour;
+    QStringList unreadable;
+    const bool done = tour.Run([&](QWidget* window, const QString& what) {
+        for (const QString& text : Unreadable(window)) {
+            unreadable << what + QStringLiteral(": ") + text;
+        }
+    });
+    QVERIFY2(done, qPrintable(tour.Failure()));
+    for (const char* row : {"es, usual font", "fr, usual font", "ja, usual font",
+                            "zh_CN, usual font"}) {
+        QEXPECT_FAIL(row, "drawn below its script's readable size today", Continue);
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+}
+
+// The check itself: a Latin label at 5 pixels and a kanji label at 10 are found, and the same
+// labels at a readable size are not.
+void TextFitTest::aTextBelowItsScriptsReadableSizeIsFound() {
+    QWidget window;
+    auto* latin = new QLabel(QStringLiteral("Movimientos: 12"), &window);
+    auto* kanji = new QLabel(QStringLiteral("今回の記録:"), &window);
+    QFont small = window.font();
+    small.setPixelSize(6);
+    latin->setFont(small);
+    small.setPixelSize(10);
+    kanji->setFont(small);
+    QCOMPARE(Unreadable(&window).size(), 2);
+    QFont readable = window.font();
+    readable.setPixelSize(11);
+    latin->setFont(readable);
+    readable.setPixelSize(14);
+    kanji->setFont(readable);
+    QCOMPARE(Unreadable(&window), QStringList());
 }
 
 void TextFitTest::everyNamePromptFits_data() {

@@ -17,6 +17,7 @@
 #include "TileAccessible.h"
 #include "TileButton.h"
 #include "Twips.h"
+#include "WholeTextFace.h"
 
 namespace corvella {
 
@@ -120,9 +121,12 @@ void BoardView::FitPausedText() {
     const int middle = board.height() / 2;
     const qreal points = DesktopPoints();
     const int gap = AtScale(kPausedGap);
-    const QFont heading = FittedLineFont(lblPaused_, GameFont(18, true), points,
-                                         QSize(board.width(), middle));
-    const QFont help = FittedLineFont(lblPausedHelp_, GameFont(11), points,
+    // Each line in one face that draws all of it, the game's own where it can.
+    const QFont headingFace = WholeTextFace(GameFont(18, true), lblPaused_->text());
+    const QFont helpFace = WholeTextFace(GameFont(11), lblPausedHelp_->text());
+    const QFont heading =
+        FittedLineFont(lblPaused_, headingFace, points, QSize(board.width(), middle));
+    const QFont help = FittedLineFont(lblPausedHelp_, helpFace, points,
                                       QSize(board.width(), board.height() - middle - gap));
     const int headingHeight =
         std::max(AtScale(kPausedHeight), TextExtent(heading, lblPaused_->text()).height());

@@ -1,5 +1,6 @@
 #include "Translations.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -26,10 +27,31 @@ Translations::Translations(const QLocale& locale) {
     if (game_.load(locale, QStringLiteral("corvella"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&game_);
+        if (locale.language() == QLocale::Japanese) {
+            PreferProportionalJapanese();
+        }
     }
 }
 
+// The face follows the desktop's own in the font's list of families, so it draws only what the
+// desktop's face cannot, before fontconfig's fallback would.
+void Translations::PreferProportionalJapanese() {
+    before_ = QApplication::font();
+    QStringList families =
+        before_->families().isEmpty() ? QStringList{before_->family()} : before_->families();
+    families << QStringLiteral("VL PGothic");
+    // The families alone: the size and the rest stay the desktop's.
+    QFont font;
+    font.setFamilies(families);
+    QApplication::setFont(font);
+    set_ = QApplication::font();
+}
+
 Translations::~Translations() {
+    // A desktop font chosen meanwhile stays.
+    if (before_ && QApplication::font() == set_) {
+        QApplication::setFont(*before_);
+    }
     QCoreApplication::removeTranslator(&game_);
     QCoreApplication::removeTranslator(&qt_);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QLocale>
 #include <QTranslator>
+
+#include <optional>
 
 namespace corvella {
 
@@ -11,7 +14,9 @@ namespace corvella {
 // where they are installed. Where there is no translation, the English the texts are written in
 // stays. QLocale() is the system's locale, which Qt reads from LANGUAGE, LC_ALL, LC_MESSAGES and
 // LANG. The application lays its windows out in the direction the language is written (Arabic
-// right to left) from the moment the translation is installed. Needs the application object.
+// right to left) from the moment the translation is installed. Japanese is drawn in the
+// proportional VL PGothic where the desktop's font has no kana or kanji, rather than the
+// fixed-pitch face fontconfig would pick. Needs the application object.
 class Translations {
   public:
     explicit Translations(const QLocale& locale = QLocale());
@@ -20,8 +25,13 @@ class Translations {
     Translations& operator=(const Translations&) = delete;
 
   private:
+    void PreferProportionalJapanese();
+
     QTranslator game_;
     QTranslator qt_;
+    // The application's font before Japanese added its face, and the font that made.
+    std::optional<QFont> before_;
+    QFont set_;
 };
 
 }  // namespace corvella

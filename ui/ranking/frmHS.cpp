@@ -20,6 +20,7 @@
 #include "TextScale.h"
 #include "TitleBar.h"
 #include "Twips.h"
+#include "WholeTextFace.h"
 
 namespace corvella {
 
@@ -52,7 +53,7 @@ void ShowName(QLabel* label, const QString& name) {
 }
 
 void MakeHeading(QLabel* label, int pointSize, bool bold) {
-    label->setFont(ScaledToText(GameFont(pointSize, bold)));
+    label->setFont(ScaledToText(WholeTextFace(GameFont(pointSize, bold), label->text())));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kHeadingColour);
     label->setPalette(palette);
