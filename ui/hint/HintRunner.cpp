@@ -14,14 +14,6 @@ namespace {
 // forgotten and found again as needed (about 1 MiB).
 constexpr std::size_t kMostKnown = 16384;
 
-// Puts a search's thread to `policy`: SCHED_IDLE runs it only on a processor that nothing else
-// wants, SCHED_OTHER as any other thread. False when the system refuses (an unprivileged process
-// may not take a thread out of SCHED_IDLE where its nice limit forbids it).
-bool SetPolicy(std::jthread& thread, int policy) {
-    const sched_param param{};
-    return pthread_setschedparam(thread.native_handle(), policy, &param) == 0;
-}
-
 }  // namespace
 
 HintRunner::HintRunner(HintSearch search, QObject* parent)
@@ -100,7 +92,7 @@ void HintRunner::Await(const Board& board) {
     const auto ahead = std::find_if(workers_.begin(), workers_.end(), [this](const Worker& worker) {
         return worker.done == latestDone_;
     });
-    if (ahead != workers_.end() && !ahead->done->load() && !SetPolicy(ahead->thread, SCHED_OTHER)) {
+    if (ahead != workers_.end() && !ahead->done->load() && !RaiseToNormal(*ahead)) {
         Launch(board, Priority::Awaited);
     }
 }
@@ -117,7 +109,18 @@ void HintRunner::Start(const Board& board, Priority priority) {
 void HintRunner::Launch(const Board& board, Priority priority) {
     const std::uint64_t generation = generation_;
     auto done = std::make_shared<std::atomic<bool>>(false);
-    std::jthread thread([this, generation, board, done](std::stop_token stop) {
+    auto raise = std::make_shared<Raise>();
+    std::jthread thread([this, generation, board, done, priority, raise](std::stop_token stop) {
+        if (priority == Priority::Ahead) {
+            // The thread lowers itself: a policy set from outside through a handle can land on
+            // the caller's own thread once the worker has ended (the system then reads no thread
+            // id and takes the caller's). Best effort: where refused, it runs at normal priority.
+            const std::lock_guard hold(raise->mutex);
+            if (!raise->wanted) {
+                const sched_param param{};
+                pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
+            }
+        }
         HintWay way = Search(board, std::move(stop));
         // Back on the runner's own thread; dropped by Qt if the runner is gone by then.
         QMetaObject::invokeMethod(
@@ -125,13 +128,9 @@ void HintRunner::Launch(const Board& board, Priority priority) {
             Qt::QueuedConnection);
         *done = true;
     });
-    if (priority == Priority::Ahead) {
-        // Best effort: where the system refuses, the search runs at normal priority.
-        SetPolicy(thread, SCHED_IDLE);
-    }
     current_.push_back(thread.get_stop_source());
     latestDone_ = done;
-    workers_.push_back(Worker{std::move(thread), std::move(done)});
+    workers_.push_back(Worker{std::move(thread), std::move(done), std::move(raise)});
 }
 
 HintWay HintRunner::Search(const Board& board, std::stop_token stop) const {
@@ -200,6 +199,16 @@ void HintRunner::StopCurrent() {
         stop.request_stop();
     }
     current_.clear();
+}
+
+bool HintRunner::RaiseToNormal(Worker& worker) {
+    // SCHED_OTHER runs it as any other thread. The system refuses an unprivileged process a
+    // thread out of SCHED_IDLE where its nice limit forbids it. Should the worker have ended just
+    // now, the policy lands on this thread, which has it already.
+    const std::lock_guard hold(worker.raise->mutex);
+    worker.raise->wanted = true;
+    const sched_param param{};
+    return pthread_setschedparam(worker.thread.native_handle(), SCHED_OTHER, &param) == 0;
 }
 
 void HintRunner::ForgetDoneWorkers() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <thread>
@@ -71,10 +72,19 @@ class HintRunner final : public QObject {
     void finished();
 
   private:
-    // One search's thread, and whether its work is done (the thread is then about to end).
+    // Whether a search ahead is wanted at normal priority: the thread lowers itself at its start
+    // only if not, and the runner raises it only while holding `mutex`, so a raise can never come
+    // before the thread's own lowering and be undone by it.
+    struct Raise {
+        std::mutex mutex;
+        bool wanted = false;
+    };
+    // One search's thread, whether its work is done (the thread is then about to end), and its
+    // raise.
     struct Worker {
         std::jthread thread;
         std::shared_ptr<std::atomic<bool>> done;
+        std::shared_ptr<Raise> raise;
     };
     // How soon a search is wanted: ahead of any request, or awaited by the player.
     enum class Priority { Ahead, Awaited };
@@ -96,6 +106,8 @@ class HintRunner final : public QObject {
     void Learn(Board board, const HintWay& way);
     // Joins the threads whose work is done, which takes no time.
     void ForgetDoneWorkers();
+    // Raises a search ahead to normal priority; false when the system refuses.
+    static bool RaiseToNormal(Worker& worker);
 
     HintSearch search_;
     std::uint64_t generation_ = 0;
