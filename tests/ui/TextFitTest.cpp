@@ -423,9 +423,9 @@ void TextFitTest::everyTextIsDrawnReadably_data() {
 
 // Every text of every window is drawn at least at its script's readable size. At the usual font,
 // the Spanish and French line of the player's own game in the high-score window is shrunk below it
-// to hold "Movimientos: 9999", and the Chinese and Japanese texts drawn in the usual 8- and 9-point
-// fonts draw kanji 10 to 11 pixels tall: those rows are known to fail until their words or sizes
-// change. A larger desktop font grows the windows with it, and every language reads there.
+// to hold its words: those rows are known to fail until the words change. Chinese and Japanese are
+// laid out at their own larger size, and a larger desktop font grows the windows with it, and
+// every language reads there.
 void TextFitTest::everyTextIsDrawnReadably() {
     QFETCH(QString, language);
     QFETCH(bool, large);
@@ -439,8 +439,7 @@ void TextFitTest::everyTextIsDrawnReadably() {
         }
     });
     QVERIFY2(done, qPrintable(tour.Failure()));
-    for (const char* row : {"es, usual font", "fr, usual font", "ja, usual font",
-                            "zh_CN, usual font"}) {
+    for (const char* row : {"es, usual font", "fr, usual font"}) {
         QEXPECT_FAIL(row, "drawn below its script's readable size today", Continue);
     }
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
