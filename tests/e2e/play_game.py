@@ -90,7 +90,7 @@ LANGUAGES = {
         "places": ["Erster Platz:", "Zweiter Platz:", "Dritter Platz:"],
     },
     "fr": {
-        "moves": "Coups", "time": "Temps", "colon": "\u00a0: ", "tiles": "Pièces",
+        "moves": "Coups", "time": "Durée", "colon": "\u00a0: ", "tiles": "Pièces",
         "paused": ["En pause", "F3\u00a0: reprendre"],
         "new": "Nouvelle partie", "pause": "Pause", "resume": "Reprendre",
         "undo": "Annuler le dernier coup", "view": "Voir les meilleurs scores", "exit": "Quitter",
@@ -106,7 +106,7 @@ LANGUAGES = {
         "places": ["1re place\u00a0:", "2e place\u00a0:", "3e place\u00a0:"],
     },
     "es": {
-        "moves": "Movimientos", "time": "Tiempo", "colon": ": ", "tiles": "Fichas",
+        "moves": "Jugadas", "time": "Reloj", "colon": ": ", "tiles": "Fichas",
         "paused": ["En pausa", "F3 para reanudar"],
         "new": "Nueva partida", "pause": "Pausar", "resume": "Reanudar",
         "undo": "Deshacer el último movimiento", "view": "Ver récords", "exit": "Salir",

@@ -421,11 +421,10 @@ void TextFitTest::everyTextIsDrawnReadably_data() {
     everyWindowFitsItsTexts_data();
 }
 
-// Every text of every window is drawn at least at its script's readable size. At the usual font,
-// the Spanish and French line of the player's own game in the high-score window is shrunk below it
-// to hold "Movimientos: 9999", and the Chinese and Japanese texts drawn in the usual 8- and 9-point
-// fonts draw kanji 10 to 11 pixels tall: those rows are known to fail until their words or sizes
-// change. A larger desktop font grows the windows with it, and every language reads there.
+// Every text of every window is drawn at least at its script's readable size, in every language,
+// at the usual desktop font and at a larger one, which grows the windows with it. Chinese and
+// Japanese are laid out at their own larger size; the Spanish and French words of the high-score
+// window's line of the player's game are short enough to fit it at a readable size.
 void TextFitTest::everyTextIsDrawnReadably() {
     QFETCH(QString, language);
     QFETCH(bool, large);
@@ -439,10 +438,6 @@ void TextFitTest::everyTextIsDrawnReadably() {
         }
     });
     QVERIFY2(done, qPrintable(tour.Failure()));
-    for (const char* row : {"es, usual font", "fr, usual font", "ja, usual font",
-                            "zh_CN, usual font"}) {
-        QEXPECT_FAIL(row, "drawn below its script's readable size today", Continue);
-    }
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
 }
 

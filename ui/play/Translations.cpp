@@ -4,6 +4,10 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+#include <algorithm>
+
+#include "TextScale.h"
+
 namespace corvella {
 
 namespace {
@@ -16,6 +20,15 @@ namespace {
 [[maybe_unused]] constexpr const char* kLayoutDirection =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
+// The desktop font size below which Chinese and Japanese are laid out as at this one: the
+// windows grow with it as with a larger desktop font, so that the dialogs' smaller font, too,
+// draws a kanji at least 12 pixels tall, where the strokes stay apart.
+constexpr qreal kReadableHanPoints = 11.5;
+
+bool WrittenInHan(const QLocale& locale) {
+    return locale.language() == QLocale::Japanese || locale.language() == QLocale::Chinese;
+}
+
 }  // namespace
 
 Translations::Translations(const QLocale& locale) {
@@ -27,22 +40,26 @@ Translations::Translations(const QLocale& locale) {
     if (game_.load(locale, QStringLiteral("corvella"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&game_);
-        if (locale.language() == QLocale::Japanese) {
-            PreferProportionalJapanese();
+        if (WrittenInHan(locale)) {
+            SetFont(locale);
         }
     }
 }
 
-// The face follows the desktop's own in the font's list of families, so it draws only what the
-// desktop's face cannot, before fontconfig's fallback would.
-void Translations::PreferProportionalJapanese() {
+// For Japanese, VL PGothic follows the desktop's own face in the font's list of families, so it
+// draws only what the desktop's face cannot, before fontconfig's fallback would pick the
+// fixed-pitch VL Gothic. Chinese and Japanese are drawn at least at their readable size.
+void Translations::SetFont(const QLocale& locale) {
     before_ = QApplication::font();
     QStringList families =
         before_->families().isEmpty() ? QStringList{before_->family()} : before_->families();
-    families << QStringLiteral("VL PGothic");
-    // The families alone: the size and the rest stay the desktop's.
+    if (locale.language() == QLocale::Japanese) {
+        families << QStringLiteral("VL PGothic");
+    }
+    // The families and the size alone: the rest stays the desktop's.
     QFont font;
     font.setFamilies(families);
+    font.setPointSizeF(std::max(DesktopPoints(), kReadableHanPoints));
     QApplication::setFont(font);
     set_ = QApplication::font();
 }

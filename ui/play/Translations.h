@@ -16,7 +16,9 @@ namespace corvella {
 // LANG. The application lays its windows out in the direction the language is written (Arabic
 // right to left) from the moment the translation is installed. Japanese is drawn in the
 // proportional VL PGothic where the desktop's font has no kana or kanji, rather than the
-// fixed-pitch face fontconfig would pick. Needs the application object.
+// fixed-pitch face fontconfig would pick; Chinese and Japanese windows are laid out as at a
+// desktop font of at least 11.5 points, where every kanji is readable. Needs the application
+// object.
 class Translations {
   public:
     explicit Translations(const QLocale& locale = QLocale());
@@ -25,11 +27,12 @@ class Translations {
     Translations& operator=(const Translations&) = delete;
 
   private:
-    void PreferProportionalJapanese();
+    // The application's font for a language written in kanji or hanzi.
+    void SetFont(const QLocale& locale);
 
     QTranslator game_;
     QTranslator qt_;
-    // The application's font before Japanese added its face, and the font that made.
+    // The application's font before a Chinese or Japanese font was set, and the font set.
     std::optional<QFont> before_;
     QFont set_;
 };

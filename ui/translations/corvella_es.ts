@@ -5,15 +5,15 @@
     <name>GameTexts</name>
     <message>
         <source>Moves</source>
-        <translation>Movimientos</translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>Moves: %1</source>
-        <translation>Movimientos: %1</translation>
+        <translation>Jugadas: %1</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Tiempo</translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
@@ -38,7 +38,7 @@
     <message>
         <source>Time: %1</source>
         <extracomment>%1 is the time: the whole minutes, a colon and the seconds in two digits, as in 1:05</extracomment>
-        <translation>Tiempo: %1</translation>
+        <translation>Reloj: %1</translation>
     </message>
 </context>
 <context>

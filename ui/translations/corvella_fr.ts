@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Temps</translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
@@ -38,7 +38,7 @@
     <message>
         <source>Time: %1</source>
         <extracomment>%1 is the time: the whole minutes, a colon and the seconds in two digits, as in 1:05</extracomment>
-        <translation>Temps&#xa0;: %1</translation>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
