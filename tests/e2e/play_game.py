@@ -109,15 +109,15 @@ LANGUAGES = {
         "moves": "Jugadas", "time": "Reloj", "colon": ": ", "tiles": "Fichas",
         "paused": ["En pausa", "F3 para reanudar"],
         "new": "Nueva partida", "pause": "Pausar", "resume": "Reanudar",
-        "undo": "Deshacer el último movimiento", "view": "Ver récords", "exit": "Salir",
+        "undo": "Deshacer la última jugada", "view": "Ver récords", "exit": "Salir",
         "keys": "Atajos de teclado", "about": "Acerca de Corvella", "file_key": "alt+a",
         "exit_key": "s", "game_over": "Fin de la partida", "you_won": "¡Has ganado!",
         "ok": "Aceptar", "prompt_title": "¡Entras en los récords!", "submit": "Guardar",
-        "first_by_moves": "¡1.er\u00a0puesto en movimientos! ¿Cómo te llamas?",
-        "first_by_both": "¡1.er\u00a0puesto en movimientos y 1.er\u00a0puesto en tiempo! ¿Cómo "
+        "first_by_moves": "¡1.er\u00a0puesto en jugadas! ¿Cómo te llamas?",
+        "first_by_both": "¡1.er\u00a0puesto en jugadas y 1.er\u00a0puesto en tiempo! ¿Cómo "
                          "te llamas?",
         "scores_title": "Corvella – Récords", "scores_ok": "Aceptar",
-        "by_moves": "Menos movimientos", "by_time": "Mejor tiempo",
+        "by_moves": "Menos jugadas", "by_time": "Mejor tiempo",
         "places": ["Primero:", "Segundo:", "Tercero:"],
     },
     "it": {

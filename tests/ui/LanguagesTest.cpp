@@ -367,7 +367,7 @@ void LanguagesTest::placesAreTheLanguagesOwnOrdinals_data() {
                         << "Vous prenez la 3e\u00a0place aux coups et la 1re au temps\u202f! "
                            "Quel est votre nom\u202f?";
     QTest::newRow("es") << "es" << QStringList{"1.er", "2.º", "3.er"}
-                        << "¡3.er\u00a0puesto en movimientos y 1.er\u00a0puesto en tiempo! ¿Cómo "
+                        << "¡3.er\u00a0puesto en jugadas y 1.er\u00a0puesto en tiempo! ¿Cómo "
                            "te llamas?";
     QTest::newRow("it") << "it" << QStringList{"1º", "2º", "3º"}
                         << "Hai conquistato il 3º\u00a0posto per le mosse e il 1º per il tempo! "

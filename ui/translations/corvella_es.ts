@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Perfect play: 1 move to go</source>
-        <translation>Solución óptima: falta 1&#xa0;movimiento</translation>
+        <translation>Solución óptima: falta 1&#xa0;jugada</translation>
     </message>
     <message numerus="yes">
         <source>Perfect play: %n moves to go</source>
         <extracomment>%n is how many moves a perfect player still needs, always more than one</extracomment>
         <translation>
-            <numerusform>Solución óptima: falta %n&#xa0;movimiento</numerusform>
-            <numerusform>Solución óptima: faltan %n&#xa0;movimientos</numerusform>
+            <numerusform>Solución óptima: falta %n&#xa0;jugada</numerusform>
+            <numerusform>Solución óptima: faltan %n&#xa0;jugadas</numerusform>
         </translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
     <message>
         <source>%1: Hint, the best next move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: pedir una pista, el mejor movimiento siguiente</translation>
+        <translation>%1: pedir una pista, la mejor jugada siguiente</translation>
     </message>
     <message>
         <source>%1: stop a hint that is still being looked for, or hide its words</source>
@@ -70,7 +70,7 @@
     <message>
         <source>%1: Undo Last Move</source>
         <extracomment>%1 is the key</extracomment>
-        <translation>%1: deshacer el último movimiento</translation>
+        <translation>%1: deshacer la última jugada</translation>
     </message>
     <message>
         <source>%1: Keyboard Shortcuts</source>
@@ -137,7 +137,7 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>You got the %1 place for moves! And your name is...</source>
         <extracomment>%1 is the place&apos;s ordinal (&quot;1rst&quot;, &quot;2nd&quot; or &quot;3rd&quot;)</extracomment>
-        <translation>¡%1&#xa0;puesto en movimientos! ¿Cómo te llamas?</translation>
+        <translation>¡%1&#xa0;puesto en jugadas! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>You got the %1 place for time! And your name is...</source>
@@ -147,7 +147,7 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>You got the %1 and %2 place for moves AND time! And your name is...</source>
         <extracomment>%1 is the ordinal of the place by moves, %2 that of the place by time</extracomment>
-        <translation>¡%1&#xa0;puesto en movimientos y %2&#xa0;puesto en tiempo! ¿Cómo te llamas?</translation>
+        <translation>¡%1&#xa0;puesto en jugadas y %2&#xa0;puesto en tiempo! ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>Could not clear the high scores in &quot;%1&quot;: %2</source>
@@ -249,7 +249,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>&amp;Undo Last Move</source>
-        <translation>&amp;Deshacer el último movimiento</translation>
+        <translation>&amp;Deshacer la última jugada</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -257,7 +257,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Best next move; a hinted game is not ranked</source>
-        <translation>El mejor movimiento siguiente; una partida con pista no entra en los récords</translation>
+        <translation>La mejor jugada siguiente; una partida con pista no entra en los récords</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -318,7 +318,7 @@ Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Highscores for Moves</source>
-        <translation>Menos movimientos</translation>
+        <translation>Menos jugadas</translation>
     </message>
     <message>
         <source>Highscores for Time</source>
