@@ -15,7 +15,7 @@ void RankingFlow::RankGame(std::int64_t moves, std::int64_t seconds, bool hinted
     }
     const ScoreTable loaded = steps_.load();
     const RankingPlan plan = PlanRanking(loaded, moves, seconds, hinted);
-    if (!plan.askName) {
+    if (!plan.AskName()) {
         ShowIfWanted(loaded);
         return;
     }

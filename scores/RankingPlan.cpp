@@ -9,8 +9,7 @@ RankingPlan PlanRanking(const ScoreTable& loaded, std::int64_t moves, std::int64
         return {};
     }
     ScoreTable table = loaded;
-    const Places places = InsertResult(table, moves, seconds);
-    return {.places = places, .askName = places.Any()};
+    return {.places = InsertResult(table, moves, seconds)};
 }
 
 }  // namespace corvella

@@ -11,7 +11,8 @@ namespace corvella {
 // takes no place leaves the table as loaded, and that table is the one shown.
 struct RankingPlan {
     Places places;
-    bool askName = false;
+
+    bool AskName() const { return places.Any(); }
 
     bool operator==(const RankingPlan&) const = default;
 };

@@ -20,7 +20,11 @@ struct PlanCase {
     std::int64_t moves;
     std::int64_t seconds;
     bool hinted;
-    RankingPlan plan;
+    // What the plan must say: the places the game takes, and whether the name is asked.
+    struct {
+        Places places;
+        bool askName = false;
+    } plan;
 };
 
 // Shown by name in the test list, not as the struct's bytes.
@@ -35,7 +39,7 @@ TEST_P(RankingPlanTest, TakesThePlacesTheGameBeatsAndAsksANameOnlyForOne) {
     const RankingPlan plan = PlanRanking(test.loaded, test.moves, test.seconds, test.hinted);
     EXPECT_EQ(plan.places.moves, test.plan.places.moves);
     EXPECT_EQ(plan.places.time, test.plan.places.time);
-    EXPECT_EQ(plan.askName, test.plan.askName);
+    EXPECT_EQ(plan.AskName(), test.plan.askName);
 }
 
 // Ladder(): moves 40, 60, 80 and times 30, 40, 50 seconds.
